@@ -1,0 +1,15 @@
+find_package(PkgConfig REQUIRED)
+
+# pelmora_layer(NAME FOLDER [USES target...] [WRAPS pkg-config-module...])
+# A library of every source below FOLDER but main.cpp. What it wraps stays private to it.
+function(pelmora_layer name folder)
+  cmake_parse_arguments(PARSE_ARGV 2 layer "" "" "USES;WRAPS")
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC ${layer_USES})
+  if(layer_WRAPS)
+    pkg_check_modules(${name}_wrapped REQUIRED QUIET IMPORTED_TARGET ${layer_WRAPS})
+    target_link_libraries(${name} PRIVATE PkgConfig::${name}_wrapped)
+  endif()
+endfunction()
