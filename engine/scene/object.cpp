@@ -146,7 +146,7 @@ void Object::MarkTreeChanged() {
   for (Object* object = this; object; object = object->parent) ++object->treeVersion;
 }
 
-void Object::RefreshActivity() { World::Current().RefreshActivity(*this); }
+void Object::RefreshActivity() { World::Current().RefreshActivity(std::array{this}); }
 
 void Object::ThrowMissing(std::string_view type) const {
   throw InvalidOperation(fmt::format("{} has no {}", Path(), type));

@@ -78,6 +78,7 @@ class Object final : public Tracked {
 
   /// Moves to the top of the scene and stays when another scene is loaded.
   void KeepAcrossScenes();
+  bool IsKeptAcrossScenes() const { return isKept || (parent && parent->IsKeptAcrossScenes()); }
 
   // ---- Components
 

@@ -95,9 +95,9 @@ void World::Adopt(void*& slot, std::shared_ptr<void> service) {
 }
 
 // All the flags change before any hook runs, so that a hook sees a scene that agrees with itself.
-void World::RefreshActivity(Object& object) {
+void World::RefreshActivity(std::span<Object* const> objects) {
   const size_t first = switched.size();
-  CollectSwitched(object);
+  for (Object* object : objects) CollectSwitched(*object);
   const size_t end = switched.size();
   const auto byWakeOrder = [](const Ref<Component>& a, const Ref<Component>& b) { return a->wakeOrder < b->wakeOrder; };
   if (!std::is_sorted(switched.begin() + first, switched.end(), byWakeOrder)) {
@@ -184,7 +184,7 @@ void World::DestroyDoomed() {
   for (size_t i = 0; i < doomed.size(); ++i) {
     Object* object = doomed[i].Get();
     if (!object || std::exchange(object->isEnding, true)) continue;
-    RefreshActivity(*object);
+    object->RefreshActivity();
     object->ForEachBelow([](Object& below) {
       for (size_t k = 0; k < below.components.size(); ++k) {
         Component& component = *below.components[k];

@@ -100,6 +100,7 @@ class World {
  private:
   friend class Component;
   friend class Object;
+  friend class ObjectBuilder;
 
   /// The components that have one of the recurring hooks, in the order in which they joined.
   struct HookList {
@@ -115,7 +116,7 @@ class World {
 
   void Adopt(void*& slot, std::shared_ptr<void> service);
 
-  void RefreshActivity(Object& object);
+  void RefreshActivity(std::span<Object* const> objects);
   void CollectSwitched(Object& object);
   void Settle(Component& component);
   void Enlist(Component& component);
