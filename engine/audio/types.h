@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+class TypeRegistry;
+
+void AddAudioTypes(TypeRegistry& types);
+
+}  // namespace engine

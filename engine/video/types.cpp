@@ -1,0 +1,10 @@
+#include "engine/video/types.h"
+
+#include "engine/data/type_registry.h"
+#include "engine/video/video_player.h"
+
+namespace engine {
+
+void AddVideoTypes(TypeRegistry& types) { types.Add<VideoPlayer>(); }
+
+}  // namespace engine
