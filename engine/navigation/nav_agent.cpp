@@ -16,7 +16,6 @@ constexpr size_t kUsualCorners = 24;
 }  // namespace
 
 void NavAgent::SetDestination(Vec3 point) {
-  if (!IsLive()) return;
   destination = point;
   if (glm::length(Flat(point - Self().Position())) <= stoppingDistance) return ResetPath();
   corners.clear();
@@ -52,7 +51,7 @@ void NavAgent::OnEnable() {
 }
 
 void NavAgent::OnDisable() {
-  ResetPath();
+  if (!IsEnabled()) ResetPath();
   std::erase(Service<Navigation>().agents, this);
 }
 

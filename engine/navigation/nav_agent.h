@@ -19,7 +19,7 @@ class NavAgent : public Component {
 
   /// The way is looked for later in this frame or in the next, and then HasPath holds for at least a frame.
   /// A point off the mesh stands for the nearest one on it. One within the stopping distance is reached at once.
-  /// An agent that is not live has no destination, and takes none.
+  /// Disabling the agent forgets the destination; switching its object off only holds the walk up.
   void SetDestination(Vec3 point);
   Vec3 Destination() const { return destination; }
 
