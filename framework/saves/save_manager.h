@@ -1,0 +1,118 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/json/records.h"
+
+namespace pelmora {
+
+/// The front of the encrypted save store, and the names of all that is kept in it. Loads and saves take any value that
+/// platform/json/records.h knows. A save is on disk when it returns; if the disk refuses it, the value holds for this
+/// run, the player is told, and the next save tries again.
+class SaveManager {
+ public:
+  using Key = std::string_view;
+
+  // Progress and wallet.
+  static constexpr Key GameData = "GAME_DATA";
+  static constexpr Key ConvertedGameData = "CONVERTED_GAME_DATA";
+  static constexpr Key UnLockNewCity = "UNLOCK_NEW_CITY";
+  static constexpr Key PlayerProperties = "PLAYER_PROPERTIES";  ///< Followed by a city's id, but for the older format.
+  static constexpr Key PlayerPropertiesMain = "PLAYER_PROPERTIES_MAIN";
+  static constexpr Key ConvertedProperties = "CONVERTED_PROPERIES";  // Misspelt in existing saves.
+  static constexpr Key ProvincesData = "PROVINCES_DATA";
+  static constexpr Key CryptoEarned = "CRYPTO_EARNED";
+  static constexpr Key OccurrenceLocShowed = "OccurrenceLocShowed";
+
+  // The player's choices.
+  static constexpr Key GameSoundVolume = "GAME_SOUND_VOLUME";
+  static constexpr Key GameMusicVolume = "GAME_MUSIC_VOLUME";
+  static constexpr Key VibrationIsOn = "VIBRATION_IS_ON";
+  static constexpr Key PlayerRating = "PLAYER_RATING";
+  static constexpr Key ShowingFirstVideo = "SHOWING_FIRST_VIDEO";
+  static constexpr Key Local_IP_Data = "Local_IP_Data";
+
+  // The account.
+  static constexpr Key USER_ID = "USER_ID";
+  static constexpr Key SECRET_KEY = "SECRET_KEY";
+  static constexpr Key ReferralCode = "REFERRAL_CODE";
+  static constexpr Key PLAYER_NAME = "PLAYER_NAME";
+  static constexpr Key PLAYER_AVATAR_ID = "PLAYER_AVATAR_ID";
+  static constexpr Key AvatarsPurchaseState = "AVATARS_PURCHASE_STATE";
+  static constexpr Key EditNameCount = "EDIT_NAME_COUNT";
+  static constexpr Key SetReferralCode = "SET_REFERRAL_CODE";
+  static constexpr Key ConnectToWallet = "CONNECT_TO_WALLET";
+  static constexpr Key MobileState = "MOBILE_STATE";
+  static constexpr Key RegionState = "REGION_STATE";
+  static constexpr Key MissionsActivated = "MISSIONS_ACTIVATED";
+  static constexpr Key LimitedRewardActivated = "LIMITED_REWARD_ACTIVATED";
+  static constexpr Key ATTRIBUTION_TRACKER = "ATTRIBUTION_TRACKER";
+  static constexpr Key ATTRIBUTION_DATA = "ATTRIBUTION_DATA";
+
+  // Player skins.
+  static constexpr Key PlayerSkinsData = "PLAYER_SKINS_DATA";
+  static constexpr Key Player_Skin_Id = "PLAYER_SKIN_ID";
+  static constexpr Key PlayerSkinActivated = "PLAYER_SKIN_ACTIVATED";
+
+  // The tutorial.
+  static constexpr Key TutorialData = "TUTORIAL_DATA";
+  static constexpr Key ConvertedTutorialData = "CONVERTED_TUTORIAL_DATA";
+  static constexpr Key TutorialIndex = "TUTORIAL_INDEX";
+  static constexpr Key TutorialFinished = "TUTORIAL_FINISHED";
+
+  // Free rewards. The last three are followed by a timer's key.
+  static constexpr Key ClaimedFirstShopFreeReward = "CLAIMED_FIRST_SHOP_FREE_REWARD";
+  static constexpr Key ShopFreeRewardDayIndex = "SHOP_FREE_REWARD_DAY_INDEX";
+  static constexpr Key ShopFreeRewardNextTime = "SHOP_FREE_REWARD_NEXT_TIME";
+  static constexpr Key LastFreeCoin = "LAST_FREE_COIN";
+  static constexpr Key LastFreeCoinLocal = "LAST_FREE_COIN_LOCAL";
+  static constexpr Key GotFreeCoinCount = "GOT_FREE_COIN_COUNT";
+
+  // What a player has before the server has registered them.
+  static constexpr int Default_User_Id = -1;
+  static constexpr const char* Default_Secret_Key = "-1";
+  static constexpr int Default_Money_Count = 220;
+  static constexpr int Default_Vanttrel_Score_Count = 0;
+
+  /// The stored value, or `defaultValue` when there is none. Throws when what is stored is not a T, rather than let
+  /// the caller save its default over it.
+  template <class T>
+  static T Load(Key key, T defaultValue = {}) {
+    const platform::Json* stored = Find(key);
+    if (!stored || stored->IsNull()) return defaultValue;
+    std::optional<T> value = platform::FromJson<T>(*stored);
+    if (!value) FailWrongType(key);
+    return std::move(*value);
+  }
+  static std::string Load(Key key, const char* defaultValue) { return Load<std::string>(key, defaultValue); }
+
+  template <class T>
+  static void Save(Key key, const T& value) {
+    Store(key, platform::ToJson(value));
+  }
+
+  /// The saves that `saves` makes reach the disk as one: all of them, or none if it throws or the power fails.
+  static void SaveTogether(const std::function<void()>& saves);
+
+  static void RemoveKey(Key key);
+  static bool KeyExists(Key key) { return Find(key) != nullptr; }
+
+  /// Empties the store and the plain preferences, and starts the game over.
+  static void DeleteAllSaves();
+
+  /// The whole store as JSON, for the upload. It holds the account's secret: never log it.
+  static std::string RawText();
+
+  /// Takes over a recovered account's store. Answers false, and changes nothing, unless the text is a JSON object.
+  static bool ReplaceRawText(std::string_view text);
+
+  /// A key that no earlier call of this run has given.
+  static std::string GetOccurrenceLocShowedUniqueID();
+
+ private:
+  static const platform::Json* Find(Key key);
+  static void Store(Key key, platform::Json value);
+  [[noreturn]] static void FailWrongType(Key key);
+};
+
+}  // namespace pelmora
