@@ -105,9 +105,7 @@ Pixel Picture::At(int x, int y) const { return const_cast<Picture&>(*this).At(x,
 
 Picture Picture::Premultiplied() const {
   Picture result = *this;
-  for (Pixel& pixel : result.pixels) {
-    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
-  }
+  for (Pixel& pixel : result.pixels) pixel = pixel * Pixel{pixel.a, pixel.a, pixel.a, 255};
   return result;
 }
 

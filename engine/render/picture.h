@@ -16,7 +16,15 @@ struct Pixel {
 
   static Pixel From(Color color);
   friend bool operator==(Pixel, Pixel) = default;
+
+  /// One colour as seen through another.
+  friend Pixel operator*(Pixel x, Pixel y) {
+    const auto times = [](int first, int second) { return static_cast<uint8_t>((first * second + 127) / 255); };
+    return {times(x.r, y.r), times(x.g, y.g), times(x.b, y.b), times(x.a, y.a)};
+  }
 };
+
+inline constexpr Pixel kOpaqueWhite{255, 255, 255, 255};
 
 /// A picture in main memory, row by row from the top.
 struct Picture {

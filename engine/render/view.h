@@ -16,6 +16,12 @@ struct View {
   uint32_t layers = ~0u;    ///< One bit for each layer that the camera sees.
 };
 
+/// The orthographic projection that shows just what lies in a turned box.
+inline Mat4 BoxToClip(Vec3 centre, Quat rotation, Vec3 halfSize) {
+  const Quat back = Inverse(rotation);
+  return Compose(kZero, kUnturned, 1.0f / halfSize) * Compose(back * -centre, back, kOne);
+}
+
 /// Something drawn over a camera's meshes, such as the interface. It sets its own gl::State.
 class Overlay {
  public:

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/render/scenery.h"
+
+namespace engine {
+
+/// How a layer is lit. A surface shows its colour times the ambient light plus the sunlight that reaches it.
+struct Lighting {
+  Color sun = Color::FromHex(0x58502F);
+  Color sky = Color::FromHex(0xB4BBD6);     ///< The ambient light on what faces up.
+  Color ground = Color::FromHex(0x9C9099);  ///< The ambient light on what faces down.
+  bool shadows = true;
+  float shadowCeiling = 4;  ///< Shadows fall on what lies between the ground and this height.
+};
+
+/// The sun of its object's layer, which shines along the object's forward. A camera uses the first one that it sees.
+class Light : public Listed<Light>, public Lighting {
+  BIND_FIELDS(sun, sky, ground, shadows, shadowCeiling)
+};
+
+}  // namespace engine
