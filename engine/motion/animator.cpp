@@ -17,7 +17,8 @@ void Animator::OnBound() {
     auto& behaviours = behavioursOfState.emplace_back();
     for (const Node& name : state.behaviours) {
       behaviours.emplace_back(dynamic_cast<StateBehaviour*>(reader.Type(name, name.text).FindOn(Self())));
-      if (!behaviours.back()) reader.Fail(name, fmt::format("add the state behaviour {} beside the animator", name.text));
+      if (!behaviours.back())
+        reader.Fail(name, fmt::format("add the state behaviour {} beside the animator", name.text));
     }
   }
   if (!start.empty()) current = State(start);
@@ -54,8 +55,12 @@ bool Animator::Advance(float seconds) {
 
 // From any state, only a trigger leads into the present state again: a lasting condition would restart it for ever.
 bool Animator::TryTransitions(const std::vector<StateGraph::Transition>& transitions, bool mayReenter) {
-  const auto holds = [&](const StateGraph::Condition& condition) { return condition.Holds(values[condition.parameter]); };
-  const auto onTrigger = [&](const StateGraph::Condition& condition) { return graph->parameters[condition.parameter].isTrigger; };
+  const auto holds = [&](const StateGraph::Condition& condition) {
+    return condition.Holds(values[condition.parameter]);
+  };
+  const auto onTrigger = [&](const StateGraph::Condition& condition) {
+    return graph->parameters[condition.parameter].isTrigger;
+  };
   for (const StateGraph::Transition& transition : transitions) {
     if (!std::ranges::all_of(transition.conditions, holds) || (transition.atEnd && rig.NormalizedTime() < 1)) continue;
     if (transition.state == current && !mayReenter && std::ranges::none_of(transition.conditions, onTrigger)) continue;

@@ -7,7 +7,8 @@ namespace {
 
 template <auto Get, auto Set, class T>
 Tween Transform(Object& object, T to, float seconds) {
-  return Value(object, [&object] { return (object.*Get)(); }, [&object](T value) { (object.*Set)(value); }, to, seconds);
+  return Value(
+      object, [&object] { return (object.*Get)(); }, [&object](T value) { (object.*Set)(value); }, to, seconds);
 }
 
 template <auto Get, auto Set>
@@ -22,19 +23,33 @@ Tween Arc(Object& object, Vec3 to, float height, int jumps, float seconds) {
 
 }  // namespace
 
-Tween Move(Object& object, Vec3 to, float seconds) { return Transform<&Object::Position, &Object::SetPosition>(object, to, seconds); }
+Tween Move(Object& object, Vec3 to, float seconds) {
+  return Transform<&Object::Position, &Object::SetPosition>(object, to, seconds);
+}
 
-Tween LocalMove(Object& object, Vec3 to, float seconds) { return Transform<&Object::LocalPosition, &Object::SetLocalPosition>(object, to, seconds); }
+Tween LocalMove(Object& object, Vec3 to, float seconds) {
+  return Transform<&Object::LocalPosition, &Object::SetLocalPosition>(object, to, seconds);
+}
 
-Tween Jump(Object& object, Vec3 to, float height, int jumps, float seconds) { return Arc<&Object::Position, &Object::SetPosition>(object, to, height, jumps, seconds); }
+Tween Jump(Object& object, Vec3 to, float height, int jumps, float seconds) {
+  return Arc<&Object::Position, &Object::SetPosition>(object, to, height, jumps, seconds);
+}
 
-Tween LocalJump(Object& object, Vec3 to, float height, int jumps, float seconds) { return Arc<&Object::LocalPosition, &Object::SetLocalPosition>(object, to, height, jumps, seconds); }
+Tween LocalJump(Object& object, Vec3 to, float height, int jumps, float seconds) {
+  return Arc<&Object::LocalPosition, &Object::SetLocalPosition>(object, to, height, jumps, seconds);
+}
 
-Tween Scale(Object& object, Vec3 to, float seconds) { return Transform<&Object::LocalScale, &Object::SetLocalScale>(object, to, seconds); }
+Tween Scale(Object& object, Vec3 to, float seconds) {
+  return Transform<&Object::LocalScale, &Object::SetLocalScale>(object, to, seconds);
+}
 
-Tween Rotate(Object& object, Quat to, float seconds) { return Transform<&Object::Rotation, &Object::SetRotation>(object, to, seconds); }
+Tween Rotate(Object& object, Quat to, float seconds) {
+  return Transform<&Object::Rotation, &Object::SetRotation>(object, to, seconds);
+}
 
-Tween LocalRotate(Object& object, Quat to, float seconds) { return Transform<&Object::LocalRotation, &Object::SetLocalRotation>(object, to, seconds); }
+Tween LocalRotate(Object& object, Quat to, float seconds) {
+  return Transform<&Object::LocalRotation, &Object::SetLocalRotation>(object, to, seconds);
+}
 
 Tween LookAt(Object& object, Vec3 point, float seconds) {
   const Vec3 direction = Normalized(point - object.Position());

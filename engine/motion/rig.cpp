@@ -70,14 +70,16 @@ struct Rig::Channel {
     const auto take = [&]<class Field>(const Field& view) {
       if constexpr (std::is_same_v<Field, bool*>) {
         flag = view;
-      } else if constexpr (std::is_same_v<Field, float*> || std::is_same_v<Field, Vec2*> || std::is_same_v<Field, Vec3*> || std::is_same_v<Field, Color*>) {
+      } else if constexpr (std::is_same_v<Field, float*> || std::is_same_v<Field, Vec2*> ||
+                           std::is_same_v<Field, Vec3*> || std::is_same_v<Field, Color*>) {
         numbers = reinterpret_cast<float*>(view);
         numberCount = sizeof *view / sizeof *numbers;
       }
     };
     if (field) std::visit(take, *field);
     if (!numbers && !flag) {
-      reader.Fail(place, fmt::format("{} has no flag, number, vector or colour {}; correct the track", object->Path(), place.key));
+      reader.Fail(place, fmt::format("{} has no flag, number, vector or colour {}; correct the track", object->Path(),
+                                     place.key));
     }
   }
 };
@@ -103,10 +105,12 @@ size_t Rig::ChannelOf(const Clip& clip, size_t index, Object& root) {
   const Clip::Track& track = clip.tracks[index];
   Reader reader(Service<AssetStore>(), &root);
   Channel channel{track.kind == Kind::Offset ? Kind::Position : track.kind, root.Find(track.path)};
-  if (!channel.object) reader.Fail(track.place, fmt::format("the clip moves '{}', which is not there; correct the path", track.path));
+  if (!channel.object)
+    reader.Fail(track.place, fmt::format("the clip moves '{}', which is not there; correct the path", track.path));
   if (track.kind == Kind::Field) channel.BindField(track.place, reader);
   const auto known = std::ranges::find_if(channels, [&](const Channel& other) {
-    return other.kind == channel.kind && other.object == channel.object && other.numbers == channel.numbers && other.flag == channel.flag;
+    return other.kind == channel.kind && other.object == channel.object && other.numbers == channel.numbers &&
+           other.flag == channel.flag;
   });
   if (known != channels.end()) return known - channels.begin();
   channel.rest = channel.Read();
@@ -135,7 +139,9 @@ void Rig::SetTime(double seconds) {
   Interrupt();
 }
 
-float Rig::NormalizedTime() const { return present ? static_cast<float>((time + kTimeSlack) / present->clip->length) : 0; }
+float Rig::NormalizedTime() const {
+  return present ? static_cast<float>((time + kTimeSlack) / present->clip->length) : 0;
+}
 
 bool Rig::IsFinished() const { return present && !present->clip->loop && time + kTimeSlack >= present->clip->length; }
 
@@ -156,7 +162,8 @@ void Rig::Pose() {
   const Binding& binding = *present;
   const Clip& clip = *binding.clip;
   const double rounds = time / clip.length;
-  const auto share = static_cast<float>(clip.loop ? rounds - static_cast<double>(static_cast<int64_t>(rounds)) : rounds);
+  const auto share =
+      static_cast<float>(clip.loop ? rounds - static_cast<double>(static_cast<int64_t>(rounds)) : rounds);
   const bool isFading = fadeLeft > 0;
   const float fade = isFading ? 1 - fadeLeft / fadeLength : 1;
 

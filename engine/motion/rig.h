@@ -55,8 +55,8 @@ class Rig {
   double time = 0;
   float fadeLength = 0, fadeLeft = 0;
   uint32_t run = 0;
-  bool isAtStart = false;   ///< An event at exactly `time` is still due.
-  bool mustRest = false;    ///< The channels that the present clip leaves alone are not yet at rest.
+  bool isAtStart = false;  ///< An event at exactly `time` is still due.
+  bool mustRest = false;   ///< The channels that the present clip leaves alone are not yet at rest.
 };
 
 }  // namespace engine

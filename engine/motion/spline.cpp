@@ -28,7 +28,8 @@ void Spline::OnBound() {
     corners.push_back(point(i + 1));
   }
   distances = {0};
-  for (size_t i = 1; i < corners.size(); ++i) distances.push_back(distances.back() + glm::distance(corners[i - 1], corners[i]));
+  for (size_t i = 1; i < corners.size(); ++i)
+    distances.push_back(distances.back() + glm::distance(corners[i - 1], corners[i]));
 }
 
 Vec3 Spline::PointAt(float share) const {

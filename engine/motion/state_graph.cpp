@@ -51,7 +51,8 @@ float ReadValue(const Node& node, Reader& reader) {
 
 StateGraph::Condition ReadCondition(Node written, const StateGraph& graph, Reader& reader) {
   using Test = StateGraph::Condition::Test;
-  constexpr std::pair<std::string_view, Test> kWords[] = {{"not ", Test::Not}, {"above ", Test::Above}, {"below ", Test::Below}};
+  constexpr std::pair<std::string_view, Test> kWords[] = {
+      {"not ", Test::Not}, {"above ", Test::Above}, {"below ", Test::Below}};
   Test test = Test::Is;
   for (const auto& [word, meant] : kWords) {
     if (!written.text.starts_with(word)) continue;
@@ -61,11 +62,15 @@ StateGraph::Condition ReadCondition(Node written, const StateGraph& graph, Reade
   return {RequiredIndex(graph.parameters, written.key, written, reader), test, ReadValue(written, reader)};
 }
 
-std::vector<StateGraph::Transition> ReadTransitions(const std::vector<Node>& nodes, const StateGraph& graph, Reader& reader) {
+std::vector<StateGraph::Transition> ReadTransitions(const std::vector<Node>& nodes, const StateGraph& graph,
+                                                    Reader& reader) {
   std::vector<StateGraph::Transition> transitions;
   for (const Node& node : nodes) {
     const auto written = reader.Read<WrittenTransition>(node);
-    transitions.push_back({RequiredIndex(graph.states, written.state.text, node, reader), {}, written.atEnd, written.fade.value_or(graph.fade)});
+    transitions.push_back({RequiredIndex(graph.states, written.state.text, node, reader),
+                           {},
+                           written.atEnd,
+                           written.fade.value_or(graph.fade)});
     for (const Node& condition : reader.Entries(written.when)) {
       transitions.back().conditions.push_back(ReadCondition(condition, graph, reader));
     }

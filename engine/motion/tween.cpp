@@ -108,11 +108,17 @@ Tween Tween::With(Change change) const {
   return *this;
 }
 
-Tween Tween::SetEase(Ease ease) const { return With([&](TweenState& tween) { tween.ease = ease; }); }
+Tween Tween::SetEase(Ease ease) const {
+  return With([&](TweenState& tween) { tween.ease = ease; });
+}
 
-Tween Tween::SetDelay(float seconds) const { return With([&](TweenState& tween) { tween.elapsed = -seconds; }); }
+Tween Tween::SetDelay(float seconds) const {
+  return With([&](TweenState& tween) { tween.elapsed = -seconds; });
+}
 
-Tween Tween::InRealTime() const { return With([](TweenState& tween) { tween.inRealTime = true; }); }
+Tween Tween::InRealTime() const {
+  return With([](TweenState& tween) { tween.inRealTime = true; });
+}
 
 Tween Tween::SetLoops(int times, bool backAndForth) const {
   return With([&](TweenState& tween) {
@@ -129,11 +135,17 @@ Tween Tween::Then(Tween next) const {
   });
 }
 
-Tween Tween::OnComplete(Callback<> callback) const { return With([&](TweenState& tween) { tween.onComplete = std::move(callback); }); }
+Tween Tween::OnComplete(Callback<> callback) const {
+  return With([&](TweenState& tween) { tween.onComplete = std::move(callback); });
+}
 
-Tween Tween::OnEnd(Callback<> callback) const { return With([&](TweenState& tween) { tween.onEnd = std::move(callback); }); }
+Tween Tween::OnEnd(Callback<> callback) const {
+  return With([&](TweenState& tween) { tween.onEnd = std::move(callback); });
+}
 
-Tween Tween::OnKill(Callback<> callback) const { return With([&](TweenState& tween) { tween.onKill = std::move(callback); }); }
+Tween Tween::OnKill(Callback<> callback) const {
+  return With([&](TweenState& tween) { tween.onKill = std::move(callback); });
+}
 
 bool Tween::IsRunning() const { return state && !state->isOver && state->move; }
 

@@ -102,7 +102,8 @@ Tween Value(const Tracked& target, Get get, Set set, T to, float seconds) {
 /// A field of the target: `tween::Field(camera, camera.size, 8.0f, 1)`.
 template <class T>
 Tween Field(const Tracked& target, T& field, std::type_identity_t<T> to, float seconds) {
-  return Value(target, [&field] { return field; }, [&field](const T& value) { field = value; }, to, seconds);
+  return Value(
+      target, [&field] { return field; }, [&field](const T& value) { field = value; }, to, seconds);
 }
 
 Tween Move(Object& object, Vec3 to, float seconds);

@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
   try {
     const bench::CrowdResult result = bench::RunCrowd(options);
     fmt::print(R"({{"walkers":{},"frames":{},"us_per_frame":{:.1f},"arrivals":{},"trigger_events":{}}}{})",
-               options.walkers, options.frames, result.microsecondsPerFrame, result.arrivals, result.triggerEvents, '\n');
+               options.walkers, options.frames, result.microsecondsPerFrame, result.arrivals, result.triggerEvents,
+               '\n');
   } catch (const std::exception& error) {
     engine::log::Error("{}", error.what());
   }

@@ -12,7 +12,8 @@ namespace pelmora {
 
 void AddMovementTypes(engine::TypeRegistry& types) {
   types.Add<MoveController, MoveOnPathController, NormalMoveController>();
-  types.Add<AnimationController, AnimationEventController, AnimationStartPointRandomizer, CustomerAnimationController>();
+  types
+      .Add<AnimationController, AnimationEventController, AnimationStartPointRandomizer, CustomerAnimationController>();
 }
 
 }  // namespace pelmora

@@ -11,7 +11,9 @@ struct Tweening : testing::Test, test::Stage {
   Object& box = world.Root().AddChild("Box");
   std::string heard;
 
-  Callback<> Hear(char letter) { return {&world.Root(), [this, letter] { heard += letter; }}; }
+  Callback<> Hear(char letter) {
+    return {&world.Root(), [this, letter] { heard += letter; }};
+  }
   Tween Watched(Tween tween) { return tween.OnComplete(Hear('c')).OnKill(Hear('k')).OnEnd(Hear('e')); }
 };
 
@@ -45,10 +47,11 @@ TEST_F(Tweening, MayBeKilledFromItsOwnCallbacks) {
   Tween tween = tween::Run({&box, [&] { tween.Kill(); }}, 1).OnEnd(Hear('e'));
   RunFrames(2);
   tween = tween::Move(box, kUp, 0.1f).OnEnd(Hear('e')).OnComplete({&box, [&] {
-    tween.Kill();
-    tween::KillAll(box);
-    for (int i = 0; i < 100; ++i) tween = tween::Move(box, kRight, 0.1f);
-  }});
+                                                                     tween.Kill();
+                                                                     tween::KillAll(box);
+                                                                     for (int i = 0; i < 100; ++i)
+                                                                       tween = tween::Move(box, kRight, 0.1f);
+                                                                   }});
   RunSeconds(1);
   EXPECT_EQ(heard, "ee");
   EXPECT_EQ(box.Position(), kRight);
