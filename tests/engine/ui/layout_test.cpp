@@ -1,0 +1,77 @@
+#include "engine/render/screen.h"
+#include "engine/ui/label.h"
+#include "tests/engine/ui/interface_fixture.h"
+
+namespace engine {
+namespace {
+
+using Layouts = Interface;
+
+TEST_F(Layouts, AnchorsFollowTheScreenAndKeepOutOfTheNotch) {
+  Show(R"({name: Corner, at: [-10, -20], Rect: {anchor: TopRight, size: [100, 40], safe: true}},
+          {name: Foot, Rect: {anchor: BottomEdge, size: [0, 50], margin: 5}})");
+  EXPECT_THAT(Pixels("Corner"), IsAt(430, 900, 100, 40));
+  EXPECT_THAT(Pixels("Foot"), IsAt(5, 5, 530, 50));
+  EXPECT_NEAR(Find("/Canvas/Corner").Position().y, 5 - 20 / 96.0, 1e-4);
+
+  Service<Screen>().Resize(1080, 2520);
+  Service<Screen>().SetInsets({.top = 100});
+  RunFrames(1);
+  EXPECT_THAT(Pixels("Corner"), IsAt(860, 2300, 200, 80));
+
+  // What code has moved stays as far from its anchor.
+  Find("/Canvas/Corner").SetLocalPosition(Find("/Canvas/Corner").LocalPosition() - 30.0f * kRight);
+  Service<Screen>().Resize(720, 960);
+  RunFrames(1);
+  EXPECT_THAT(Pixels("Corner"), IsAt(580, 800, 100, 40));
+  EXPECT_THAT(Pixels("Foot"), IsAt(5, 5, 710, 50));
+}
+
+TEST_F(Layouts, ARowSharesItsRoomSkipsHiddenChildrenAndMirrorsForPersian) {
+  Show(R"({name: Row, Rect: {anchor: BottomLeft, size: [400, 60]}, Row: {padding: [10, 0, 30, 0], spacing: 5}, children: [
+            {name: First, Rect: {size: 40}}, {name: Rest, Image: {}}, {name: Last, Rect: {size: [100, 20]}},
+            {name: Close, at: [-4, 0], Rect: {anchor: TopRight, size: 10, free: true, mirror: true}}]})");
+  EXPECT_THAT(Pixels("Row/First"), IsAt(10, 10, 40, 40));
+  EXPECT_THAT(Pixels("Row/Rest"), IsAt(55, 0, 210, 60));
+  EXPECT_THAT(Pixels("Row/Close"), IsAt(386, 50, 10, 10));
+
+  Service<Localization>().Select(Locale::fa);
+  Find("/Canvas/Row/Last").SetActive(false);
+  RunFrames(1);
+  EXPECT_THAT(Pixels("Row/First"), IsAt(350, 10, 40, 40));
+  EXPECT_THAT(Pixels("Row/Rest"), IsAt(30, 0, 315, 60));
+  EXPECT_THAT(Pixels("Row/Close"), IsAt(4, 50, 10, 10));
+}
+
+TEST_F(Layouts, AColumnGrowsWithItsWrappedTextAndItsGrid) {
+  Show(R"({name: Panel, Rect: {anchor: TopLeft, size: [220, 0], fit: Height}, Column: {padding: 10, spacing: 6}, children: [
+            {use: ui/text, with: {text: Hi}},
+            {name: Grid, Rect: {anchor: Across, fit: Height}, Grid: {cell: [90, 30], spacing: 10, align: Start},
+             children: [{name: A, Rect: {}}, {name: B, Rect: {}}, {name: C, Rect: {}}]}]})");
+  EXPECT_THAT(Pixels("Panel"), IsAt(0, 840, 220, 120));
+  EXPECT_THAT(Pixels("Panel/Grid/B"), IsAt(110, 890, 90, 30));
+
+  Label& label = Find<Label>("/Canvas/Panel/Text");
+  label.SetText("Carry water to the counter");
+  UpdateLayout();
+  EXPECT_THAT(Pixels("Panel/Grid/C"), IsAt(10, 820, 90, 30));
+  EXPECT_EQ(label.Layout().size, 20);
+  EXPECT_FALSE(label.Layout().isClipped);
+}
+
+TEST_F(Layouts, ALabelFollowsTheLocaleUntilCodeWritesOverIt) {
+  Show("{name: Label, Label: {text: $common.yes}}");
+  Label& label = Find<Label>("/Canvas/Label");
+  EXPECT_EQ(label.Text(), "Yes");
+  Service<Localization>().Select(Locale::fa);
+  EXPECT_EQ(label.Text(), "بله");
+  label.SetText("12");
+  Service<Localization>().Select(Locale::en);
+  EXPECT_EQ(label.Text(), "12");
+
+  EXPECT_THAT([&] { Show("{Label: {text: $common.yess}}"); },
+              testing::ThrowsMessage<DataError>(testing::HasSubstr("common.yes?")));
+}
+
+}  // namespace
+}  // namespace engine
