@@ -15,6 +15,7 @@
 #include "engine/ui/pop.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/switch.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/vector_image.h"
@@ -23,7 +24,7 @@ namespace engine {
 
 void AddUiTypes(TypeRegistry& types) {
   types.Add<Rect, Canvas, WorldCanvas, CanvasGroup, Row, Column, Grid, ContentSizeFitter>();
-  types.Add<Image, Label, VectorImage, Pop>();
+  types.Add<Image, Label, VectorImage, Pop, Switch>();
   types.Add<Control, Button, Toggle, ToggleGroup, Slider, TextInput, ScrollView, Joystick, PointerCollider>();
 }
 
