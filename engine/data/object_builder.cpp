@@ -28,6 +28,10 @@ Placement ReadPlacement(const Node& description, Reader& reader) {
   for (const Node& entry : reader.Entries(description)) {
     if (!IsComponent(entry) && entry.key != "children") entries.items.push_back(entry);
   }
+  // A widget has no use for z.
+  if (Node* at = entries.Find("at"); at && at->items.size() == 2) {
+    at->items.push_back({.kind = Node::Kind::Scalar, .text = "0"});
+  }
   Placement placement;
   reader.ReadFields(entries, placement, {"children", "use", "with"});
   return placement;

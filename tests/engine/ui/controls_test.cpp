@@ -19,7 +19,7 @@ constexpr const char* kButton = "{use: ui/button, with: {label: Go, click: Liste
 
 TEST_F(Controls, ACoveredButtonTakesNoTap) {
   Show(std::string(kButton) + R"(}, {use: ui/dialog, with: {title: T, content: [], close: Listener.Hear(close)}})",
-       "{name: Above, active: false, Canvas: {order: 1}, Image: {color: clear, blocks: true}}");
+       "- {name: Above, active: false, Canvas: {order: 1}, Image: {color: clear, blocks: true}}");
   Tap("Button");
   Tap("Dialog/Panel/Close");
   EXPECT_THAT(Heard(), ElementsAre("close"));
@@ -157,9 +157,10 @@ TEST_F(Controls, TheJoystickHasADeadZoneIsCappedAndLetsGo) {
 
 TEST_F(Controls, TheNearestColliderOfTheWorldHearsThePointerUnlessAWidgetIsInTheWay) {
   Show("{name: Shade, active: false, Image: {blocks: true}}",
-       R"({name: Eye, turn: [45, 45, 0], Camera: {}},
-          {name: Near, at: [1, 1, -1], PointerCollider: {click: Listener.Hear(near)}},
-          {name: Far, at: [2, -0.414, 0], PointerCollider: {click: Listener.Hear(far)}})");
+       R"(
+- {name: Eye, turn: [45, 45, 0], Camera: {}}
+- {name: Near, at: [1, 1, -1], PointerCollider: {click: Listener.Hear(near)}}
+- {name: Far, at: [2, -0.414, 0], PointerCollider: {click: Listener.Hear(far)}})");
   PointerCollider& near = Find<PointerCollider>("/Near");
   Listener& listener = Find<Listener>("/Canvas");
   const Vec2 pixel = *near.CenterPixel();

@@ -30,9 +30,9 @@ class Interface : public testing::Test, public test::Stage {
     types.Add<Listener>();
   }
 
-  /// `widgets` and `others` are the entries of YAML lists in flow style: of /Canvas, and beside it.
+  /// `widgets` are the children of /Canvas, with commas between; `others` is a list of objects beside it.
   void Show(const std::string& widgets, const std::string& others = "") {
-    Load("[{use: ui/camera}, {name: Canvas, Canvas: {}, Listener: {}, children: [" + widgets + "]}, " + others + "]");
+    Load("- {use: ui/camera}\n- {name: Canvas, Canvas: {}, Listener: {}, children: [" + widgets + "]}\n" + others);
     RunFrames(1);
   }
 

@@ -70,7 +70,7 @@ TEST_F(Layouts, ALabelFollowsTheLocaleUntilCodeWritesOverIt) {
   EXPECT_EQ(label.Text(), "12");
 
   EXPECT_THAT([&] { Show("{Label: {text: $common.yess}}"); },
-              testing::ThrowsMessage<DataError>(testing::HasSubstr("common.yes?")));
+              testing::ThrowsMessage<DataError>(testing::HasSubstr("did you mean 'common.yes'")));
 }
 
 }  // namespace
