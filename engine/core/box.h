@@ -18,7 +18,9 @@ struct Box {
   Vec2 At(Vec2 shares) const { return min + Size() * shares; }
 
   bool IsEmpty() const { return !(min.x < max.x && min.y < max.y); }
-  bool Contains(Vec2 point) const { return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y; }
+  bool Contains(Vec2 point) const {
+    return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
+  }
 
   Box Moved(Vec2 by) const { return {min + by, max + by}; }
   Box Grown(float margin) const { return {min - margin, max + margin}; }

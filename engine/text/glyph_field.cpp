@@ -9,16 +9,16 @@ namespace {
 /// Distances are measured on a drawing this many times finer than the field, and averaged.
 constexpr int kFineness = 3;
 constexpr int kFineReach = GlyphField::kReach * kFineness;
-constexpr float kFar = kFineReach * kFineReach;
+constexpr int kInnerReach = 3 * kFineness;  ///< No outline goes inward, so only the smoothing of the edge needs it.
 
 /// Turns squared distances to the edge within each pixel into those to the nearest edge in reach: first along the
 /// columns, then along the rows. Both inner loops run over neighbouring memory, which keeps the plain search quick.
-void Spread(std::vector<float>& squares, int width) {
+void Spread(std::vector<float>& squares, int width, int reach) {
   std::vector<float> before;
   const int count = static_cast<int>(squares.size());
   for (const int stride : {width, 1}) {
     before = squares;
-    for (int step = 1; step < kFineReach; ++step) {
+    for (int step = 1; step < reach; ++step) {
       const int shift = step * stride;
       const auto cost = static_cast<float>(step * step);
       for (int i = shift; i < count; ++i) squares[i] = std::min(squares[i], before[i - shift] + cost);
@@ -37,7 +37,8 @@ GlyphField::GlyphField(Glyph glyph) {
 
   // The margin is as wide as the reach, so a search that runs off the end of a row finds nothing in the next.
   const int width = picture.width * kFineness;
-  std::vector<float> toInk(picture.pixels.size() * kFineness * kFineness, kFar), toPaper(toInk.size(), 0);
+  std::vector<float> toInk(picture.pixels.size() * kFineness * kFineness, kFineReach * kFineReach),
+      toPaper(toInk.size(), 0);
   for (int y = 0; y < coverage.height; ++y) {
     for (int x = 0; x < coverage.width; ++x) {
       const uint8_t ink = coverage.pixels[y * coverage.width + x];
@@ -45,11 +46,11 @@ GlyphField::GlyphField(Glyph glyph) {
       const float depth = ink / 255.0f - 0.5f;
       const int at = (y + kFineReach) * width + x + kFineReach;
       toInk[at] = depth < 0 ? depth * depth : 0;
-      toPaper[at] = ink == 255 ? kFar : depth > 0 ? depth * depth : 0;
+      toPaper[at] = ink == 255 ? kInnerReach * kInnerReach : depth > 0 ? depth * depth : 0;
     }
   }
-  Spread(toInk, width);
-  Spread(toPaper, width);
+  Spread(toInk, width, kFineReach);
+  Spread(toPaper, width, kInnerReach);
 
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) {

@@ -88,7 +88,8 @@ class MeasuredText {
   void AddParagraph(size_t begin, size_t end) {
     const std::span<char32_t> characters(text.data() + begin, end - begin);
     const auto persian = std::ranges::find_if(characters, IsRightToLeftLetter);
-    const auto rival = style.prefersRightToLeft ? characters.end() : std::ranges::find_if(characters, IsLeftToRightLetter);
+    const auto rival =
+        style.prefersRightToLeft ? characters.end() : std::ranges::find_if(characters, IsLeftToRightLetter);
     const Line paragraph{begin, end, style.forcesRightToLeft || persian < rival};
     for (char32_t& c : characters) {
       if (paragraph.rightToLeft && style.persianDigits && IsDigit(c)) c += kPersianZero - '0';

@@ -12,8 +12,8 @@ struct TextStyle {
   float size = 22;
   float leastSize = 22;  ///< It shrinks this far to fit.
   FontWeight weight = FontWeight::SemiBold;
-  float spacing = 0;          ///< Ems added after each letter that does not join the next.
-  Vec2 alignment{0.5, 0.5};   ///< 0 is left and bottom, 1 right and top.
+  float spacing = 0;         ///< Ems added after each letter that does not join the next.
+  Vec2 alignment{0.5, 0.5};  ///< 0 is left and bottom, 1 right and top.
   bool wraps = false;
   bool prefersRightToLeft = false;  ///< Any Persian letter, not only the first, turns a paragraph right to left.
   bool forcesRightToLeft = false;

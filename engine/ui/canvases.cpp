@@ -12,9 +12,7 @@
 namespace engine {
 namespace {
 
-bool CanBeHidden(const Canvas& canvas) {
-  return canvas.IsInWorld() && !static_cast<const WorldCanvas&>(canvas).facing;
-}
+bool CanBeHidden(const Canvas& canvas) { return canvas.IsInWorld() && !static_cast<const WorldCanvas&>(canvas).facing; }
 
 /// Generous: what a canvas holds may reach past its own size.
 bool IsNearView(const Canvas& canvas, const View& view) {

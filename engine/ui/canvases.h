@@ -34,8 +34,8 @@ class Canvases final : public Tracked, public Overlay {
   std::unique_ptr<Painter> painter;
 };
 
-/// Visits the shown rectangles at and below an object of a canvas, from the bottom up: `enter(Rect&, Inherited&)` before
-/// the children, which it may change things for or skip by giving false, and `leave` with the same after them.
+/// Visits the shown rectangles at and below an object of a canvas, from the bottom up: `enter(Rect&, Inherited&)`
+/// before the children, which it may change things for or skip by giving false, and `leave` with the same after them.
 template <class Enter, class Leave>
 void WalkWidgets(Object& object, Rect* rect, Inherited inherited, Enter&& enter, Leave&& leave) {
   if (rect) {

@@ -73,7 +73,8 @@ Quad Image::Filled(Box box) const {
 void Image::PaintBox(Painter& painter) const {
   Quad face = Filled(Area().LocalBox());
   // A bar with round ends keeps them as it fills.
-  if (const Box part = PartOf(face.box, face.shown); 2 * radius >= face.box.Size().y && part.Size().x >= face.box.Size().y) {
+  if (const Box part = PartOf(face.box, face.shown);
+      2 * radius >= face.box.Size().y && part.Size().x >= face.box.Size().y) {
     face.box = part;
     face.shown = Quad().shown;
   }

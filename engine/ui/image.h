@@ -24,9 +24,9 @@ class Image : public Widget {
   Color borderColor = kWhite;
   float edge = 0;  ///< A darker lip along the bottom, inside the rectangle.
   std::optional<Color> edgeColor;
-  float gloss = 0;   ///< The opacity of a highlight over the upper half.
-  float shadow = 0;  ///< How far a soft shadow spreads.
-  float slices = 0;  ///< The rim of a picture, in its own pixels, that is not stretched.
+  float gloss = 0;       ///< The opacity of a highlight over the upper half.
+  float shadow = 0;      ///< How far a soft shadow spreads.
+  float slices = 0;      ///< The rim of a picture, in its own pixels, that is not stretched.
   bool stretch = false;  ///< A picture fills the rectangle rather than keeping its shape.
   Fill fill = Fill::Left;
   bool blocks = false;  ///< No tap reaches what lies under it: a panel, or the shade behind a modal dialog.

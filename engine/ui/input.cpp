@@ -37,8 +37,7 @@ void Input::BeginFrame() {
 
 void Input::Tell(const Happening& happening) {
   switch (happening.kind) {
-    case Happening::Kind::Move:
-      return MoveTo(happening.value);
+    case Happening::Kind::Move: return MoveTo(happening.value);
     case Happening::Kind::Press:
       LosePointer();  // Its release may have happened outside the window.
       MoveTo(happening.value);
@@ -49,12 +48,9 @@ void Input::Tell(const Happening& happening) {
       if (!std::exchange(isDown, false)) return;
       wasReleased = true;
       return OnPointerReleased.Raise();
-    case Happening::Kind::Wheel:
-      return OnWheel.Raise(happening.value.y);
-    case Happening::Kind::Text:
-      return OnText.Raise(happening.text);
-    case Happening::Kind::Key:
-      return OnKey.Raise(happening.text);
+    case Happening::Kind::Wheel: return OnWheel.Raise(happening.value.y);
+    case Happening::Kind::Text: return OnText.Raise(happening.text);
+    case Happening::Kind::Key: return OnKey.Raise(happening.text);
   }
 }
 

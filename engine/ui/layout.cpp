@@ -58,7 +58,9 @@ void LineLayout::Measure(int side, float room) {
   for (auto& [rect, size] : items) size[side] = side == 0 ? rect->WantedWidth(span) : rect->WantedHeight(span, size.x);
   if (side != axis) return;
 
-  const auto appetite = [&](const Rect& rect) { return rect.grow > 0 ? rect.grow : rect.Stretches(axis) ? 1.0f : 0.0f; };
+  const auto appetite = [&](const Rect& rect) {
+    return rect.grow > 0 ? rect.grow : rect.Stretches(axis) ? 1.0f : 0.0f;
+  };
   const float spare = std::max(room - Extent(axis), 0.0f);
   float total = 0;
   for (const Item& item : items) total += appetite(*item.rect);

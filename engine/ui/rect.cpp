@@ -66,12 +66,14 @@ void Rect::SetFit(Fit newFit) {
 
 Tween Rect::ResizeTo(Vec2 sizeDelta, float seconds) {
   const auto set = [this](Vec2 value) { SetSizeDelta(value); };
-  return tween::Value(*this, [this] { return size; }, set, sizeDelta, seconds);
+  return tween::Value(
+      *this, [this] { return size; }, set, sizeDelta, seconds);
 }
 
 Tween Rect::SlideTo(Vec2 anchoredPosition, float seconds) {
   const auto set = [this](Vec2 value) { SetAnchoredPosition(value); };
-  return tween::Value(*this, [this] { return AnchoredPosition(); }, set, anchoredPosition, seconds);
+  return tween::Value(
+      *this, [this] { return AnchoredPosition(); }, set, anchoredPosition, seconds);
 }
 
 void Rect::MarkLayoutDirty() {
@@ -153,7 +155,8 @@ Box Rect::AnchoredPlace(const Rect& parent, bool measures) const {
   if (measures || !Fits(0)) wanted.x = WantedWidth(room.Size().x);
   if (measures || !Fits(1)) wanted.y = WantedHeight(room.Size().y, wanted.x);
   Vec2 corner = room.At(held.At(ownPivot)) - ownPivot * wanted;
-  if (mirror && Service<Localization>().IsRightToLeft()) corner.x = 2 * parent.LocalBox().Center().x - corner.x - wanted.x;
+  if (mirror && Service<Localization>().IsRightToLeft())
+    corner.x = 2 * parent.LocalBox().Center().x - corner.x - wanted.x;
   return {corner, corner + wanted};
 }
 

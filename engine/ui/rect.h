@@ -110,7 +110,7 @@ class Rect : public Component {
   Vec2 size{0, 0};
   Vec4 margin{0, 0, 0, 0};  ///< Left, top, right, bottom: taken off the parent before anchoring.
   Fit fit = Fit::None;
-  Vec2 least{0, 0};       ///< The limits of a side that fits.
+  Vec2 least{0, 0};  ///< The limits of a side that fits.
   Vec2 most{1e6f, 1e6f};
   bool safe = false;  ///< Keeps out from under a notch. For a child of something that fills the screen.
 

@@ -53,9 +53,7 @@ void ScrollView::Fling(float distance) {
   StartGliding();
 }
 
-bool ScrollView::TakesDrag(Vec2 way) const {
-  return Range() > 0 && std::abs(way[Axis()]) >= std::abs(way[1 - Axis()]);
-}
+bool ScrollView::TakesDrag(Vec2 way) const { return Range() > 0 && std::abs(way[Axis()]) >= std::abs(way[1 - Axis()]); }
 
 void ScrollView::Govern(Inherited& inherited) const {
   inherited.clip = inherited.clip.Within(Area().LocalBox().Transformed(inherited.toCanvas));

@@ -78,9 +78,9 @@ TEST(TextLayout, AnyTextFitsAnyBoxWithoutHarm) {
 }
 
 TEST(Utf8, BadBytesBecomeReplacementMarksThatCanBeDrawn) {
-  const std::pair<std::string, std::u32string> cases[] = {
-      {"a\xFFz", U"a\uFFFDz"},       {"\xD8z", U"\uFFFDz"},          {"\xE2\x82", U"\uFFFD"}, {"\xC0\xAF", U"\uFFFD"},
-      {"\xED\xA0\x80", U"\uFFFD"}, {"\xF4\x90\x80\x80", U"\uFFFD"}};
+  const std::pair<std::string, std::u32string> cases[] = {{"a\xFFz", U"a\uFFFDz"},     {"\xD8z", U"\uFFFDz"},
+                                                          {"\xE2\x82", U"\uFFFD"},     {"\xC0\xAF", U"\uFFFD"},
+                                                          {"\xED\xA0\x80", U"\uFFFD"}, {"\xF4\x90\x80\x80", U"\uFFFD"}};
   for (const auto& [bytes, characters] : cases) EXPECT_EQ(DecodeUtf8(bytes), characters);
   EXPECT_EQ(EncodeUtf8(DecodeUtf8("aé€😀")), "aé€😀");
 

@@ -170,7 +170,8 @@ TEST_F(Controls, TheNearestColliderOfTheWorldHearsThePointerUnlessAWidgetIsInThe
   near.SetEnabled(true);
   EXPECT_THAT(Heard(), ElementsAre("near", "far"));
 
-  for (const auto& [event, word] : {std::pair{&near.OnEnter, "enter"}, {&near.OnDown, "down"}, {&near.OnExit, "exit"}, {&near.OnUp, "up"}}) {
+  for (const auto& [event, word] :
+       {std::pair{&near.OnEnter, "enter"}, {&near.OnDown, "down"}, {&near.OnExit, "exit"}, {&near.OnUp, "up"}}) {
     event->Add(&listener, [&listener, said = word] { listener.Hear(said); });
   }
   Drag(pixel, pixel + Vec2(0, 300));

@@ -28,7 +28,8 @@ TEST_F(Layouts, AnchorsFollowTheScreenAndKeepOutOfTheNotch) {
 }
 
 TEST_F(Layouts, ARowSharesItsRoomSkipsHiddenChildrenAndMirrorsForPersian) {
-  Show(R"({name: Row, Rect: {anchor: BottomLeft, size: [400, 60]}, Row: {padding: [10, 0, 30, 0], spacing: 5}, children: [
+  Show(
+      R"({name: Row, Rect: {anchor: BottomLeft, size: [400, 60]}, Row: {padding: [10, 0, 30, 0], spacing: 5}, children: [
             {name: First, Rect: {size: 40}}, {name: Rest, Image: {}}, {name: Last, Rect: {size: [100, 20]}},
             {name: Close, at: [-4, 0], Rect: {anchor: TopRight, size: 10, free: true, mirror: true}}]})");
   EXPECT_THAT(Pixels("Row/First"), IsAt(10, 10, 40, 40));
@@ -44,7 +45,8 @@ TEST_F(Layouts, ARowSharesItsRoomSkipsHiddenChildrenAndMirrorsForPersian) {
 }
 
 TEST_F(Layouts, AColumnGrowsWithItsWrappedTextAndItsGrid) {
-  Show(R"({name: Panel, Rect: {anchor: TopLeft, size: [220, 0], fit: Height}, Column: {padding: 10, spacing: 6}, children: [
+  Show(
+      R"({name: Panel, Rect: {anchor: TopLeft, size: [220, 0], fit: Height}, Column: {padding: 10, spacing: 6}, children: [
             {use: ui/text, with: {text: Hi}},
             {name: Grid, Rect: {anchor: Across, fit: Height}, Grid: {cell: [90, 30], spacing: 10, align: Start},
              children: [{name: A, Rect: {}}, {name: B, Rect: {}}, {name: C, Rect: {}}]}]})");

@@ -24,9 +24,9 @@ TEST_F(Painting, CornersFillsClipsAndGroupsShowInThePixelsInOneCall) {
       {at: [0, 200], Rect: {size: 50}, CanvasGroup: {alpha: 0.5, clips: true}, children: [{Rect: {size: 150}, Image: {}}]},
       {at: [0, -200], use: ui/icon, with: {icon: icons/plus, size: 100}},
       {at: [0, -400], Label: {text: Words}})");
-  const std::tuple<int, int, int> samples[] = {{-150, 47, 255}, {-197, 47, 0},   {20, 40, 255},   {20, -40, 255}, {-20, -40, 255},
-                                               {-40, -20, 0},   {-20, 40, 0},    {150, -28, 255}, {150, -22, 0},  {22, 200, 128},
-                                               {28, 200, 0},    {0, -200, 255}, {25, -225, 0}};
+  const std::tuple<int, int, int> samples[] = {
+      {-150, 47, 255}, {-197, 47, 0}, {20, 40, 255},  {20, -40, 255}, {-20, -40, 255}, {-40, -20, 0}, {-20, 40, 0},
+      {150, -28, 255}, {150, -22, 0}, {22, 200, 128}, {28, 200, 0},   {0, -200, 255},  {25, -225, 0}};
   for (const auto& [x, y, red] : samples) EXPECT_NEAR(Near(picture, x, y).r, red, 2) << x << ", " << y;
   EXPECT_LE(Service<Renderer>().LastStats().drawCalls, 2);
 }

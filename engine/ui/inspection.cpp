@@ -1,0 +1,72 @@
+#include "engine/ui/inspection.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvases.h"
+#include "engine/ui/pointer_collider.h"
+#include "engine/ui/pointer_router.h"
+#include "engine/ui/scroll_view.h"
+
+namespace engine {
+namespace {
+
+/// Where a finger would try, as shares of a box: the middle first.
+constexpr float kTries[] = {0.5f, 0.2f, 0.8f};
+
+Box WholeScreen() { return {{0, 0}, Service<Screen>().Size()}; }
+
+/// The part of the screen in which the object could be touched, if nothing were in the way.
+Box TouchArea(const Object& object) {
+  if (const PointerCollider* collider = object.TryGet<PointerCollider>()) {
+    const std::optional<Vec2> middle = collider->CenterPixel();
+    return middle ? Box::Around(*middle, Vec2(Control::kLeastTarget)).Within(WholeScreen()) : Box();
+  }
+  Box area = WholeScreen();
+  for (const Object* above = &object; above; above = above->Parent()) {
+    if (above == &object || above->TryGet<ScrollView>()) area = area.Within(above->Get<Rect>().PixelBox());
+  }
+  return area;
+}
+
+}  // namespace
+
+std::vector<ShownWidget> ShownWidgets() {
+  std::vector<ShownWidget> shown;
+  for (Canvas* canvas : Service<Canvases>().InOrder()) {
+    if (!Camera::Seeing(canvas->Self().layer)) continue;
+    const Mat4 toPixels = canvas->ToPixels();
+    WalkWidgets(*canvas, [&](Rect& rect, const Inherited& inherited) {
+      const Box seen = rect.LocalBox().Transformed(inherited.toCanvas).Within(inherited.clip);
+      if (inherited.alpha <= 0 || seen.IsEmpty() || rect.Widgets().empty()) return inherited.alpha > 0;
+      const Box pixels = seen.Transformed(toPixels).Within(WholeScreen());
+      if (!pixels.IsEmpty()) shown.push_back({&rect, pixels});
+      return true;
+    });
+  }
+  return shown;
+}
+
+std::optional<Vec2> PixelThatReaches(Object& object) {
+  Object* target = &object;
+  while (target && !target->TryGet<PointerListener>()) target = target->Parent();
+  if (!target || !object.IsActiveInScene()) return std::nullopt;
+  UpdateLayout();
+  const Box area = TouchArea(*target);
+  if (area.IsEmpty()) return std::nullopt;
+  for (const float y : kTries) {
+    for (const float x : kTries) {
+      const Hit hit = Service<PointerRouter>().HitTest(area.At({x, y}));
+      if (hit.object.Get() == target && hit.listener) return area.At({x, y});
+    }
+  }
+  return std::nullopt;
+}
+
+void ScrollIntoView(Object& object) {
+  const Rect* rect = object.TryGet<Rect>();
+  for (Object* above = object.Parent(); rect && above; above = above->Parent()) {
+    if (ScrollView* view = above->TryGet<ScrollView>()) view->Reveal(*rect);
+  }
+}
+
+}  // namespace engine
