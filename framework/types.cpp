@@ -3,6 +3,7 @@
 #include "engine/data/type_registry.h"
 #include "framework/actions/game_actions_manager.h"
 #include "framework/audio/audio_manager.h"
+#include "framework/audio/sound_button.h"
 #include "framework/audio/sound_library.h"
 #include "framework/audio/sound_on_show.h"
 #include "framework/device/analytics_manager.h"
@@ -16,7 +17,7 @@ namespace pelmora {
 void AddFrameworkTypes(engine::TypeRegistry& types) {
   types.Add<ServiceRegister, GameActionsManager, TimeScaleManager>();
   types.Add<AnalyticsManager, NotificationManager, VibrationManager>();
-  types.Add<AudioManager, SoundLibrary, SoundOnShow>();
+  types.Add<AudioManager, SoundButton, SoundLibrary, SoundOnShow>();
 }
 
 }  // namespace pelmora

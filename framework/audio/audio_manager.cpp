@@ -1,5 +1,6 @@
 #include "framework/audio/audio_manager.h"
 
+#include "engine/ui/slider.h"
 #include "framework/audio/sound_library.h"
 #include "framework/registry/singleton.h"
 #include "framework/saves/save_manager.h"
@@ -21,6 +22,10 @@ constexpr int kPlainSource = 0, kPitchedSource = 1;
 void AudioManager::OnWake() {
   sfxVolumePercent = IsSoundOn() ? 1 : 0;
   musicVolumePercent = SaveManager::Load(SaveManager::GameMusicVolume, true) ? 1 : 0;
+  if (!sliders.empty()) {
+    At(sliders, 0)->SetValueSilently(sfxVolumePercent);
+    At(sliders, 1)->SetValueSilently(musicVolumePercent);
+  }
   BecomeSingleton(instance, *this);
 }
 
@@ -142,5 +147,7 @@ void AudioManager::SetVolume(float volumePercent, AudioChannel channel) {
   for (const Ref<AudioSource>& source : library->musicSource) source->SetVolume(musicVolumePercent);
   for (const Ref<AudioSource>& source : audios) source->SetVolume(sfxVolumePercent);
 }
+
+void AudioManager::SetVolume(int type) { SetVolume(At(sliders, type)->Value(), static_cast<AudioChannel>(type)); }
 
 }  // namespace pelmora

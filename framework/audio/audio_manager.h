@@ -8,6 +8,7 @@
 namespace engine {
 class AudioClip;
 class AudioSource;
+class Slider;
 }  // namespace engine
 
 namespace pelmora {
@@ -50,6 +51,10 @@ class AudioManager : public Component {
 
   /// 0..1. Only whether it is above 0 is saved.
   void SetVolume(float volumePercent, AudioChannel channel);
+
+  /// Takes the value of the slider for that channel; for the sliders to call.
+  void SetVolume(int type);
+
   float GetsfxVolumePercent() const { return sfxVolumePercent; }
   float GetmusicVolumePercent() const { return musicVolumePercent; }
 
@@ -65,6 +70,7 @@ class AudioManager : public Component {
   engine::AudioSource& ActiveMusic();
   engine::AudioSource& OtherMusic();
 
+  std::vector<Ref<engine::Slider>> sliders;      ///< Effects, then music; or none.
   std::vector<Ref<engine::AudioSource>> audios;  ///< Further sources that follow the effects' volume.
   Ref<engine::AudioSource> playerWalkAudioSource;
   Ref<SoundLibrary> library;
@@ -75,7 +81,13 @@ class AudioManager : public Component {
   int activeMusicSourceIndex = 0;
   float walkSpeed = 0;
 
-  BIND_FIELDS(audios, playerWalkAudioSource, library, ambientSource)
+  BIND_FIELDS(sliders, audios, playerWalkAudioSource, library, ambientSource)
+
+  // As BIND_METHODS, which cannot choose between overloads.
+  template <class Visitor>
+  void VisitOwnMethods(Visitor& visit) {
+    visit("SetVolume", *this, static_cast<void (AudioManager::*)(int)>(&AudioManager::SetVolume));
+  }
 };
 
 }  // namespace pelmora

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/input.h"
 #include "engine/ui/types.h"
+#include "framework/types.h"
 #include "tests/support/stage.h"
 
 namespace engine {
@@ -27,6 +28,7 @@ class Interface : public testing::Test, public test::Stage {
   Interface() {
     AddRenderTypes(types);
     AddUiTypes(types);
+    pelmora::AddFrameworkTypes(types);  // The kit has the game's sounds in it.
     types.Add<Listener>();
   }
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/renderer.h"
+#include "engine/render/types.h"
+#include "engine/ui/types.h"
 #include "engine/video/film.h"
 #include "engine/video/film_writer.h"
 #include "engine/video/types.h"
@@ -123,6 +126,23 @@ TEST_F(Video, ABadFilmFailsAndTheNextOnePreparesEvenWhileSwitchedOff) {
   RunSeconds(1.2);
   EXPECT_EQ(told, "failed prepared finished finished ") << "nothing has asked for a picture";
   EXPECT_TRUE(player.IsPlaying());
+}
+
+TEST_F(Video, TheFilmShowsUprightAndInItsOwnShape) {
+  AddRenderTypes(types);
+  AddUiTypes(types);
+  AddVideoTypes(types);
+  assets.AddFile("film.ogv", MakeFilm(30));
+  Load(R"(
+- use: ui/camera
+- {Canvas: {}, children: [{VideoPlayer: {clip: film, playOnEnable: true}, VideoImage: {player: .}, Rect: {size: 440}}]}
+)");
+  RunSeconds(0.5);
+  const Picture screen = Service<Renderer>().TakePicture();  // Four pixels to one of the film's, about (270, 480).
+  EXPECT_LT(Distance(screen.At(400, 420), kOrange), 12);
+  EXPECT_LT(Distance(screen.At(400, 540), kInk), 12);
+  EXPECT_EQ(screen.At(400, 570), screen.At(0, 0));
+  EXPECT_GT(screen.At(50 + 4 * (4 + 15) + 2, 540).g, 180) << "the bar of frame 15";
 }
 
 }  // namespace

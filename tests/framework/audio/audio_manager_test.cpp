@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/types.h"
+#include "engine/render/types.h"
+#include "engine/ui/button.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/types.h"
 #include "framework/audio/sound_library.h"
 #include "framework/saves/save_manager.h"
 #include "framework/types.h"
@@ -21,6 +25,8 @@ struct Sounds : testing::Test, test::Stage {
   Sounds() {
     world.Provide<Mixer>(world, engine::AudioOutput::Loopback);
     engine::AddAudioTypes(types);
+    engine::AddRenderTypes(types);
+    engine::AddUiTypes(types);
     AddFrameworkTypes(types);
   }
 
@@ -134,6 +140,39 @@ TEST_F(Sounds, ASceneChangeStopsEverySoundAndKeepsTheFirstManager) {
   EXPECT_EQ(&LoadManager(), &audio);
   EXPECT_TRUE(IsSilent());
   EXPECT_EQ(world.Root().ChildCount(), 1);
+}
+
+TEST_F(Sounds, TheKitsDialogsPopAndItsButtonsClick) {
+  Load(R"(
+- use: singletons
+- name: Canvas
+  Canvas: {}
+  children:
+    - {use: ui/dialog, name: Shown, with: {title: A, content: [{use: ui/button, with: {label: B}}]}}
+    - {use: ui/dialog, name: Hidden, with: {title: A, content: []}}
+)");
+  Find("Canvas/Hidden").SetActive(false);
+  RunFrames(2);
+  Find<engine::Button>("Canvas/Shown/Panel/Button").OnClick.Raise();
+  std::vector<std::string> names;
+  for (const engine::Sound& sound : Service<Mixer>().TakePlayed()) names.push_back(sound.clip.Name());
+  EXPECT_THAT(names, testing::ElementsAre("sounds/dialog_pop", "sounds/button"));
+}
+
+TEST_F(Sounds, SlidersShowAndSetTheVolumes) {
+  SaveManager::Save(SaveManager::GameMusicVolume, false);
+  Load(R"yaml(
+- {use: audio_manager, AudioManager: {sliders: [/Canvas/Effects, /Canvas/Music]}}
+- name: Canvas
+  Canvas: {}
+  children:
+    - {name: Effects, Slider: {}}
+    - {name: Music, Slider: {changed: "/Audio Manager:AudioManager.SetVolume(1)"}}
+)yaml");
+  EXPECT_EQ(Find<engine::Slider>("Canvas/Effects").Value(), 1);
+  EXPECT_EQ(Find<engine::Slider>("Canvas/Music").Value(), 0);
+  Find<engine::Slider>("Canvas/Music").SetValue(0.25f);
+  EXPECT_EQ(AudioManager::instance->GetmusicVolumePercent(), 0.25f);
 }
 
 }  // namespace
