@@ -10,7 +10,19 @@
 #include "framework/device/notification_manager.h"
 #include "framework/device/vibration_manager.h"
 #include "framework/registry/service_register.h"
+#include "framework/shell/lvl_to_lvl_guide_item.h"
+#include "framework/texts/localization_manager.h"
+#include "framework/texts/localization_string.h"
 #include "framework/timing/time_scale_manager.h"
+#include "framework/toasts/device_notices.h"
+#include "framework/toasts/toast_manager.h"
+#include "framework/toasts/toast_reference.h"
+#include "framework/widgets/click_collider_event_controller.h"
+#include "framework/widgets/extra_button_manager.h"
+#include "framework/widgets/line_curve.h"
+#include "framework/widgets/progress_bar.h"
+#include "framework/widgets/progress_bar_visual.h"
+#include "framework/widgets/scroll_to_item.h"
 
 namespace pelmora {
 
@@ -18,6 +30,9 @@ void AddFrameworkTypes(engine::TypeRegistry& types) {
   types.Add<ServiceRegister, GameActionsManager, TimeScaleManager>();
   types.Add<AnalyticsManager, NotificationManager, VibrationManager>();
   types.Add<AudioManager, SoundButton, SoundLibrary, SoundOnShow>();
+  types.Add<LocalizationManager, LocalizationString, ToastManager, ToastReference, DeviceNotices>();
+  types.Add<ProgressBar, ProgressBarVisual, ExtraButtonManager, ClickColliderEventController, ScrollToItem>();
+  types.Add<LvlToLvlGuideItem, LineRenderedr_DrawCurve>();
 }
 
 }  // namespace pelmora
