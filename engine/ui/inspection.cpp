@@ -1,5 +1,7 @@
 #include "engine/ui/inspection.h"
 
+#include <algorithm>
+
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvases.h"
@@ -60,6 +62,24 @@ std::optional<Vec2> PixelThatReaches(Object& object) {
     }
   }
   return std::nullopt;
+}
+
+const Actions* ActionsOf(const Object& object) {
+  if (const Control* control = object.TryGet<Control>()) return control->BoundActions();
+  const PointerCollider* collider = object.TryGet<PointerCollider>();
+  return collider ? &collider->click : nullptr;
+}
+
+std::vector<Object*> ObjectsThatCall(std::string_view call) {
+  const auto matches = [&](const Actions::Action& action) {
+    return action.label == call || action.label.substr(0, action.label.find('(')) == call;
+  };
+  std::vector<Object*> found;
+  World::Current().Root().ForEachBelow([&](Object& object) {
+    const Actions* actions = object.IsActiveInScene() ? ActionsOf(object) : nullptr;
+    if (actions && std::ranges::any_of(actions->All(), matches)) found.push_back(&object);
+  });
+  return found;
 }
 
 void ScrollIntoView(Object& object) {

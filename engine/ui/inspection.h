@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/box.h"
@@ -8,6 +9,7 @@
 // What a player could see and touch, for tools and tests.
 namespace engine {
 
+class Actions;
 class Object;
 class Rect;
 
@@ -22,6 +24,12 @@ std::vector<ShownWidget> ShownWidgets();
 
 /// A pixel at which a tap would reach the control or collider of this object, or of the nearest above it that has one.
 std::optional<Vec2> PixelThatReaches(Object& object);
+
+/// What the data has bound to the object's control or collider; null when it has neither.
+const Actions* ActionsOf(const Object& object);
+
+/// The active objects, in scene order, that call "Class.Method(value)", or "Class.Method" with any value or none.
+std::vector<Object*> ObjectsThatCall(std::string_view call);
 
 /// Scrolls every list that the object lies in until it shows.
 void ScrollIntoView(Object& object);
