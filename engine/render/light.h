@@ -7,9 +7,9 @@ namespace engine {
 
 /// How a layer is lit. A surface shows its colour times the ambient light plus the sunlight that reaches it.
 struct Lighting {
-  Color sun = Color::FromHex(0x58502F);
-  Color sky = Color::FromHex(0xB4BBD6);     ///< The ambient light on what faces up.
-  Color ground = Color::FromHex(0x9C9099);  ///< The ambient light on what faces down.
+  Color sun = Color::FromHex(0x4A452C);
+  Color sky = Color::FromHex(0xBDC2D8);     ///< The ambient light on what faces up.
+  Color ground = Color::FromHex(0xAE9F9F);  ///< The ambient light on what faces down.
   bool shadows = true;
   float shadowCeiling = 4;  ///< Shadows fall on what lies between the ground and this height.
 };

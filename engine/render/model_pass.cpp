@@ -1,7 +1,5 @@
 #include "engine/render/model_pass.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <limits>
 
@@ -12,17 +10,12 @@ namespace engine {
 namespace {
 
 constexpr int kPictureUnit = 0, kShadowUnit = 1;
-constexpr float kShadowLiftTexels = 1.6f;
-constexpr float kShadowSpreadTexels = 1.1f;
+constexpr float kShadowLiftTexels = 2.2f;
+constexpr float kShadowSpreadTexels = 1.25f;
 
-/// Without a graphics card every look-up counts, so there the softness comes from larger texels instead.
-int ShadowSide() { return gl::IsSoftware() ? 768 : 2048; }
-int ShadowTaps() { return gl::IsSoftware() ? 1 : 4; }
-
-gl::Program ModelProgram(std::string_view variant) {
-  return {shaders::kModelVertex, shaders::kModelFragment,
-          fmt::format("#define {}\n#define SHADOW_TAPS {}", variant, ShadowTaps())};
-}
+/// The same map everywhere, so that a picture looks alike with and without a graphics card. Its large texels are half
+/// of what makes the shadows soft.
+constexpr int kShadowSide = 1024;
 
 /// Where the model lies in clip space, unless it is out of sight.
 std::optional<Bounds> InSight(const Model& model, uint32_t layers, const Mat4& worldToClip) {
@@ -45,10 +38,10 @@ Instance InstanceOf(const Model& model) {
 }  // namespace
 
 ModelPass::ModelPass()
-    : shadowMap(ShadowSide()),
+    : shadowMap(kShadowSide),
       shadowProgram(shaders::kShadowVertex, shaders::kShadowFragment),
-      plainProgram(ModelProgram("PLAIN")),
-      finishedProgram(ModelProgram("FINISHED")),
+      plainProgram(shaders::kModelVertex, shaders::kModelFragment),
+      finishedProgram(shaders::kModelVertex, shaders::kModelFragment, "#define FINISHED"),
       blank(Picture(1, 1)) {}
 
 void ModelPass::Draw(const Scenery& scenery, const View& view, const gl::Target& target) {
@@ -120,7 +113,7 @@ void ModelPass::Use(const gl::Program& program, const View& view, const Sun& sun
   program.Set("ground", sun.lighting.ground);
   program.Set("worldToShadow", shadowMap.WorldToClip());
   program.Set("shadowLift", shadowMap.TexelSize() * kShadowLiftTexels);
-  program.Set("shadowSpread", kShadowSpreadTexels / static_cast<float>(shadowMap.Depths().Width()));
+  program.Set("shadowSpread", kShadowSpreadTexels / kShadowSide);
   program.Set("shadowMap", kShadowUnit);
   shadowMap.Depths().Bind(kShadowUnit);
 }

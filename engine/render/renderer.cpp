@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 
@@ -13,6 +15,14 @@ namespace engine {
 namespace {
 
 constexpr int kSamples = 4;
+
+/// A software renderer takes and frees megabytes for every picture. Handing them back to the system each time, only to
+/// fault them in again, was a third of a picture's time.
+void KeepFreedMemory() {
+  constexpr int kKeptBytes = 32 << 20;
+  mallopt(M_MMAP_THRESHOLD, kKeptBytes);
+  mallopt(M_TRIM_THRESHOLD, 2 * kKeptBytes);
+}
 
 }  // namespace
 
@@ -76,6 +86,7 @@ class Renderer::Painter {
 
 Renderer::Renderer(World& world) {
   gl::UseOffscreenContext();
+  if (gl::IsSoftware()) KeepFreedMemory();
   painter = std::make_unique<Painter>(world);
 }
 

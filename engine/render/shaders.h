@@ -43,8 +43,10 @@ void main() {
 
   float glow = paintAndGlow.y;
   float sunShare = max(dot(facing, toSun), 0.0);
-  float sheen = pow(max(dot(facing, normalize(toSun + toEye)), 0.0), 14.0) * (1.0 - facing.y * facing.y);
+  float upright = 1.0 - facing.y * facing.y;
+  float sheen = pow(max(dot(facing, normalize(toSun + toEye)), 0.0), 14.0) * upright;
   vec3 ambient = mix(ground.rgb, sky.rgb, facing.y * 0.5 + 0.5);
+  ambient *= 1.0 + 0.16 * max(dot(facing, toEye), 0.0) * upright;  // Faces and fronts are never gloomy.
   // Shade keeps the colour rich, as light that has bounced between toys would, instead of turning it grey.
   vec3 rich = surface.rgb * mix(surface.rgb, vec3(1.0), 0.86);
   shaded = mix(rich * ambient, surface.rgb, glow);
@@ -69,11 +71,7 @@ out vec4 result;
 float Reaches(float x, float y) { return textureLod(shadowMap, shadowPoint + vec3(x, y, 0.0) * shadowSpread, 0.0); }
 
 void main() {
-#if SHADOW_TAPS == 4
   float lit = (Reaches(-1.0, -0.4) + Reaches(0.4, -1.0) + Reaches(1.0, 0.4) + Reaches(-0.4, 1.0)) * 0.25;
-#else
-  float lit = Reaches(0.0, 0.0);
-#endif
   result = vec4(shaded + sunlight * lit, 1.0);
 #ifdef FINISHED
   // A texture is printed on the surface: where it is clear, the surface's own colour shows.

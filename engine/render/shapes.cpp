@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-constexpr float kCoarseDetail = 0.5f;
+constexpr float kCoarseDetail = 0.6f;
 constexpr float kLeastCaster = 0.2f;        ///< A smaller thing's shadow is lost in the blur.
 constexpr float kLeastCoarseRound = 0.15f;  ///< So is a tighter rounding.
 constexpr int kMostTilesASide = 100;
