@@ -138,4 +138,8 @@ void Window::Show(World& world) {
   SDL_GL_SwapWindow(native->window);
 }
 
+bool OpenInBrowser(const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; }
+
+void CopyToClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+
 }  // namespace engine

@@ -31,4 +31,10 @@ class Window {
   std::unique_ptr<Native> native;
 };
 
+/// Hands a web address to the desktop's browser, never through a shell. Whether that worked.
+bool OpenInBrowser(const std::string& address);
+
+/// Needs a window.
+void CopyToClipboard(const std::string& text);
+
 }  // namespace engine

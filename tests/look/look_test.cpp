@@ -2,12 +2,9 @@
 
 #include <cstdlib>
 
-#include "engine/audio/types.h"
-#include "engine/motion/types.h"
+#include "app/component_types.h"
 #include "engine/render/renderer.h"
-#include "engine/render/types.h"
-#include "engine/ui/types.h"
-#include "framework/types.h"
+#include "engine/text/localization.h"
 #include "tests/support/stage.h"
 
 namespace engine {
@@ -17,9 +14,7 @@ constexpr int kMostDrawCalls = 120, kMostTriangles = 150'000;
 
 class LookScene : public testing::Test, public test::Stage {
  protected:
-  LookScene() {
-    for (auto add : {AddMotionTypes, AddRenderTypes, AddUiTypes, AddAudioTypes, pelmora::AddFrameworkTypes}) add(types);
-  }
+  LookScene() { pelmora::AddComponentTypes(types); }
 
   /// Draws within the budget. With PELMORA_SHOTS set to a folder, the picture is kept there for a person to judge.
   Picture Shoot(const std::string& name) {
@@ -48,6 +43,7 @@ TEST_F(LookScene, ShowsAGymWithPeopleWhoWalk) {
   EXPECT_GT(glm::distance(Find("/Gym/Walker 0").Position(), place), 0.2f);
   EXPECT_GT(AngleBetween(Find("/Gym/Walker 0/Body/Left Leg").LocalRotation(), leg), 10);
 
+  world.Service<Localization>().Select(Locale::fa);
   Find("/Canvas/Dialog").SetActive(true);
   RunSeconds(1);
   Shoot("dialog");

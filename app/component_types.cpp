@@ -1,0 +1,29 @@
+#include "app/component_types.h"
+
+#include "engine/audio/types.h"
+#include "engine/motion/types.h"
+#include "engine/navigation/types.h"
+#include "engine/physics/types.h"
+#include "engine/render/types.h"
+#include "engine/ui/types.h"
+#include "engine/video/types.h"
+#include "framework/types.h"
+#include "game/progression/types.h"
+#include "game/simulation/movement/types.h"
+
+namespace pelmora {
+
+void AddComponentTypes(engine::TypeRegistry& types) {
+  engine::AddMotionTypes(types);
+  engine::AddPhysicsTypes(types);
+  engine::AddNavigationTypes(types);
+  engine::AddRenderTypes(types);
+  engine::AddUiTypes(types);
+  engine::AddAudioTypes(types);
+  engine::AddVideoTypes(types);
+  AddFrameworkTypes(types);
+  AddMovementTypes(types);
+  AddProgressionTypes(types);
+}
+
+}  // namespace pelmora
