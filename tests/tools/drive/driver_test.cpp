@@ -1,0 +1,75 @@
+#include "tools/drive/driver.h"
+
+#include <gmock/gmock.h>
+
+#include "tests/support/folders.h"
+
+namespace drive {
+namespace {
+
+using testing::HasSubstr;
+
+class Driving : public testing::Test {
+ protected:
+  pelmora::GameOptions Kit() const {
+    return {.assets = {test::TestsFolder() / "assets"}, .firstScene = "kit", .device = {.dataDir = folder.Path()}};
+  }
+
+  test::TemporaryFolder folder;
+};
+
+TEST_F(Driving, EachLineGetsItsAnswerAndABadOneChangesNothing) {
+  Driver driver(Kit());
+  const std::pair<const char*, const char*> cases[] = {{"wiat 1", "did you mean 'wait'"},
+                                                       {"wait", "missing"},
+                                                       {"wait -1", "cannot be waited"},
+                                                       {"wait nan", "a number is expected"},
+                                                       {"wait 1 2", "not expected"},
+                                                       {"tap Joystick", "is covered by /Canvas/Dialog/Panel"},
+                                                       {"tap /Canvas/Nowhere", "nothing that is active matches"},
+                                                       {"tap Switch.Hide#3", "only 2"},
+                                                       {"type Slider \"a\"", "has no TextInput"},
+                                                       {"type TextInput a", "JSON string"},
+                                                       {"expect scene < 3", "not both numbers"},
+                                                       {"expect time > 0", "but it is 0"},
+                                                       {"wait 0.1", R"({"ok":true})"},
+                                                       {"expect time <= 0.1", R"({"ok":true})"},
+                                                       {"expect time < 0.1", R"("ok":false)"},
+                                                       {"stats", R"("frames":6,)"},
+                                                       {"get Pop.seconds", R"("value":0.28})"},
+                                                       {"get /Canvas/Dialog/Panel/Button/Label", R"("value":"OK")"},
+                                                       {"ui", R"("text":"OK","clipped":false,"missingGlyphs":false)"},
+                                                       {"ui", R"("action":"Switch.Hide")"},
+                                                       {"quit", R"({"ok":true})"},
+                                                       {"wait 1", "has quit"}};
+  for (const auto& [line, answer] : cases) EXPECT_THAT(driver.Execute(line).Text(), HasSubstr(answer)) << line;
+}
+
+TEST_F(Driving, ADragIsInThePixelsThatUiReports) {
+  Driver driver(Kit());
+  const Json answer = driver.Execute("ui");
+  for (const Json& widget : *answer.Find("widgets")->As<Json::Array>()) {
+    if (*widget.Find("path") != "/Canvas/Dialog/Panel/Close") continue;
+    const Json::Array& rect = *widget.Find("rect")->As<Json::Array>();
+    EXPECT_LT(*rect[1].As<int64_t>(), 200);
+    const std::string corner =
+        " " + std::to_string(*rect[0].As<int64_t>() + 3) + " " + std::to_string(*rect[1].As<int64_t>() + 3);
+    driver.Execute("drag" + corner + corner);
+  }
+  EXPECT_EQ(*driver.Execute("get /Canvas/Dialog").Find("value"), false);
+}
+
+TEST_F(Driving, TheCalendarGoesOnThroughAPauseAndFromRunToRun) {
+  int64_t start = 0;
+  {
+    Driver driver(Kit());
+    start = driver.World().clock.UnixMilliseconds();
+    for (const char* line : {"wait 2", "pause", "wait 3600", "resume", "expect time == 2", "quit"}) {
+      EXPECT_EQ(*driver.Execute(line).Find("ok"), true) << line;
+    }
+  }
+  EXPECT_EQ(Driver(Kit()).World().clock.UnixMilliseconds(), start + 3'602'000);
+}
+
+}  // namespace
+}  // namespace drive

@@ -1,0 +1,17 @@
+#pragma once
+
+// One file for each group of commands; the Driver's constructor calls them all.
+namespace drive {
+
+class Driver;
+
+/// wait, pause, resume, quit, shot, stats.
+void AddRunCommands(Driver& driver);
+
+/// state, get, expect.
+void AddQueryCommands(Driver& driver);
+
+/// ui, tap, type, slide, drag, key, stick.
+void AddInterfaceCommands(Driver& driver);
+
+}  // namespace drive

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "app/game.h"
+#include "engine/ui/finger.h"
+#include "tools/drive/arguments.h"
+#include "tools/drive/frame_meter.h"
+
+namespace drive {
+
+using platform::Json;
+
+/// The real game without a window, on a simulated clock, played by lines of text.
+class Driver {
+ public:
+  /// Gives the members of its answer, or null for none. Whatever it throws becomes an error answer.
+  using Command = std::function<Json(Driver&, Arguments&)>;
+
+  /// Loads the first scene; throws when the game cannot start. The calendar goes on from the last run in this folder.
+  explicit Driver(pelmora::GameOptions options);
+
+  /// Carries out one line. The answer has `ok`, and `error` if that is false.
+  Json Execute(std::string_view line);
+
+  // ---- For commands
+
+  void Add(std::string name, Command command) { commands.emplace(std::move(name), std::move(command)); }
+
+  engine::World& World() { return game.world; }
+
+  /// Throws when the game is paused, has quit or has failed to load a scene.
+  void RunFrame();
+
+  /// While the game is paused, only the calendar goes on.
+  void Wait(double seconds);
+
+  /// As closing the window does. A second call does nothing.
+  void Quit();
+
+  FrameMeter meter;
+  engine::Finger finger{[this] { RunFrame(); }};
+
+ private:
+  pelmora::GameOptions WithCalendar(pelmora::GameOptions options);
+
+  int64_t calendarStart = 0;  ///< The Unix milliseconds that the first frame would have had without any pause.
+  pelmora::Game game;
+  std::map<std::string, Command, std::less<>> commands;
+};
+
+}  // namespace drive

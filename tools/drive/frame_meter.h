@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/json/json.h"
+
+namespace engine {
+class World;
+}
+
+namespace drive {
+
+/// Runs frames, and keeps count of the time and the allocations that they take.
+class FrameMeter {
+ public:
+  void RunFrame(engine::World& world);
+
+  /// The figures since the last call.
+  platform::Json Take();
+
+ private:
+  int64_t frames = 0;
+  int64_t allocations = 0;
+  double microseconds = 0;
+  double worstMicroseconds = 0;
+};
+
+}  // namespace drive

@@ -1,0 +1,75 @@
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/data/scenes.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
+#include "tools/drive/commands.h"
+#include "tools/drive/driver.h"
+
+namespace drive {
+namespace {
+
+double ResidentMebibytes() {
+  double allPages = 0, residentPages = 0;
+  std::ifstream("/proc/self/statm") >> allPages >> residentPages;
+  return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+Json Wait(Driver& driver, Arguments& arguments) {
+  const double seconds = arguments.Number();
+  arguments.End();
+  driver.Wait(seconds);
+  return {};
+}
+
+template <bool kPaused>
+Json SetPaused(Driver& driver, Arguments& arguments) {
+  arguments.End();
+  driver.World().SetPaused(kPaused);
+  return {};
+}
+
+Json Quit(Driver& driver, Arguments& arguments) {
+  arguments.End();
+  driver.Quit();
+  return {};
+}
+
+Json Shot(Driver&, Arguments& arguments) {
+  const std::string file(arguments.Rest());
+  engine::UpdateLayout();
+  engine::WritePng(engine::Service<engine::Renderer>().TakePicture(), file);
+  return {};
+}
+
+Json Stats(Driver& driver, Arguments& arguments) {
+  arguments.End();
+  int objects = -1;  // The root is not of the scene.
+  driver.World().Root().ForEachBelow([&](engine::Object&) { ++objects; });
+  const auto* renderer = driver.World().TryService<engine::Renderer>();
+  const engine::DrawStats drawn = renderer ? renderer->LastStats() : engine::DrawStats();
+
+  Json stats = driver.meter.Take();
+  stats.Set("objects", objects);
+  stats.Set("rssMiB", ResidentMebibytes());
+  stats.Set("sceneLoadMs", engine::Service<engine::Scenes>().LastLoadMilliseconds());
+  stats.Set("drawCalls", drawn.drawCalls);
+  stats.Set("triangles", drawn.triangles);
+  stats.Set("drawMs", drawn.milliseconds);
+  return stats;
+}
+
+}  // namespace
+
+void AddRunCommands(Driver& driver) {
+  driver.Add("wait", Wait);
+  driver.Add("pause", SetPaused<true>);
+  driver.Add("resume", SetPaused<false>);
+  driver.Add("quit", Quit);
+  driver.Add("shot", Shot);
+  driver.Add("stats", Stats);
+}
+
+}  // namespace drive
