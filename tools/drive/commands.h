@@ -14,4 +14,7 @@ void AddQueryCommands(Driver& driver);
 /// ui, tap, type, slide, drag, key, stick.
 void AddInterfaceCommands(Driver& driver);
 
+/// save, device, offline, online.
+void AddDeviceCommands(Driver& driver);
+
 }  // namespace drive

@@ -1,0 +1,61 @@
+#include "engine/audio/mixer.h"
+#include "framework/toasts/toast_manager.h"
+#include "platform/json/records.h"
+#include "tools/drive/commands.h"
+#include "tools/drive/driver.h"
+
+namespace drive {
+namespace {
+
+using platform::ToJson;
+
+platform::Device& TheDevice() { return engine::Service<platform::Device>(); }
+
+Json Save(Driver&, Arguments& arguments) {
+  arguments.End();
+  return Json::Object{{"store", TheDevice().store.Values()}, {"preferences", TheDevice().preferences.Values()}};
+}
+
+Json TakeSounds() {
+  Json::Array names;
+  for (const engine::Sound& sound : engine::Service<engine::Mixer>().TakePlayed()) names.push_back(sound.clip.Name());
+  return names;
+}
+
+Json TakeToasts() {
+  const auto manager = pelmora::ToastManager::instance;
+  return manager ? ToJson(manager->shown.Take()) : Json::Array();
+}
+
+Json TakeJournals(Driver&, Arguments& arguments) {
+  arguments.End();
+  platform::Device& device = TheDevice();
+  return Json::Object{{"intents", ToJson(device.handset.intents.Take())},
+                      {"reminders", ToJson(device.notifications.sent.Take())},
+                      {"pendingReminders", engine::Count(device.notifications.Pending())},
+                      {"haptics", ToJson(device.handset.haptics.Take())},
+                      {"shares", ToJson(device.handset.shares.Take())},
+                      {"clipboard", ToJson(device.handset.clipboard.Take())},
+                      {"analytics", device.reports.Take()},
+                      {"messages", ToJson(device.handset.messages.Take())},
+                      {"sounds", TakeSounds()},
+                      {"toasts", TakeToasts()}};
+}
+
+template <bool kOnline>
+Json SetOnline(Driver&, Arguments& arguments) {
+  arguments.End();
+  TheDevice().handset.isOnline = kOnline;
+  return {};
+}
+
+}  // namespace
+
+void AddDeviceCommands(Driver& driver) {
+  driver.Add("save", Save);
+  driver.Add("device", TakeJournals);
+  driver.Add("offline", SetOnline<false>);
+  driver.Add("online", SetOnline<true>);
+}
+
+}  // namespace drive
