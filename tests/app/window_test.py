@@ -76,6 +76,23 @@ class WindowTest(unittest.TestCase):
         game.terminate()
         self.assertEqual(game.wait(30), 0)
 
+    def test_a_hidden_window_pauses_the_game_until_it_is_back(self):
+        game = self.open_window("look")
+
+        def is_resting():
+            def ticks():
+                return sum(map(int, Path(f"/proc/{game.pid}/stat").read_text().split()[13:15]))
+
+            before = ticks()
+            time.sleep(0.5)
+            return ticks() - before <= 3
+
+        self.wait_until("the game shows", lambda: self.shows(ORANGE, 474, 196))
+        self.xdotool("windowunmap", "--sync", self.window)
+        self.wait_until("the game rests", is_resting)
+        self.xdotool("windowmap", "--sync", self.window, "windowmove", self.window, 0, 0)
+        self.wait_until("the game shows again", lambda: self.shows(ORANGE, 474, 196))
+
     def test_typed_text_and_keys_reach_an_input(self):
         def ink():
             return [x for x, dot in enumerate(self.row(482)[10:300]) if max(dot) < 110]
