@@ -119,7 +119,7 @@ DecodedPicture DecodePicture(std::string_view bytes) {
 }
 
 DecodedPicture RasteriseSvg(std::string_view text, int width, int height) {
-  if (text.find("<svg") == std::string_view::npos) return Failure("it is not an SVG");
+  if (text.find("</svg>") == std::string_view::npos) return Failure("it is not a whole SVG");
   if (!Fits({width, height}) || text.size() > kLargestFile) return TooLarge();
   return Take(IMG_LoadSizedSVG_RW(Open(text).get(), std::max(width, 0), std::max(height, 0)));
 }
@@ -129,7 +129,9 @@ void WritePng(const Picture& picture, const std::string& path) {
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(picture.pixels.data()), picture.width, picture.height, 32,
                                          picture.width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
       SDL_FreeSurface);
-  if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+  Stream file(SDL_RWFromFile(path.c_str(), "wb"), SDL_RWclose);
+  // A full disk may show only when the file is closed.
+  if (!surface || !file || IMG_SavePNG_RW(surface.get(), file.get(), 0) != 0 || SDL_RWclose(file.release()) != 0) {
     throw std::runtime_error(fmt::format("cannot write {}: {}", path, SDL_GetError()));
   }
 }

@@ -61,7 +61,7 @@ TEST(Picture, BadBytesFailAsAResult) {
     EXPECT_THAT(result.error, testing::HasSubstr(words));
   }
   EXPECT_FALSE(RasteriseSvg("<svg").picture);
-  EXPECT_THROW(WritePng(Picture(1, 1), "/no/such/folder/a.png"), std::runtime_error);
+  for (const char* path : {"/no/such/folder/a.png", "/dev/full"}) EXPECT_ANY_THROW(WritePng(Picture(1, 1), path));
 }
 
 }  // namespace
