@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kDragFrames = 12;
 
+/// Where a thumb would hold the stick, as shares of its area; there it hides nothing in a screenshot.
+constexpr Vec2 kThumbPlace{0.73f, 0.14f};
+
 std::string WhyUnreachable(Object& target) {
   if (!target.IsActiveInScene()) return "is hidden";
   if (!target.FindAbove<PointerListener>()) return "is nothing that can be touched";
@@ -89,7 +92,9 @@ void Finger::HoldStick(Vec2 deflection) {
   }
   if (!stick || (!stick->IsHeld() && stickPressedIn != Time().Frame())) {
     Joystick& joystick = LiveJoystick();
-    stickPressedAt = Reach(joystick.Self());
+    const Vec2 thumb = joystick.Area().PixelBox().At(kThumbPlace);
+    const bool isFree = Service<PointerRouter>().HitTest(thumb).listener.Get() == &joystick;
+    stickPressedAt = isFree ? thumb : Reach(joystick.Self());
     stickPressedIn = Time().Frame();
     stick = joystick;
     input.PressPointer(stickPressedAt);

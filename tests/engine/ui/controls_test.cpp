@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/text/localization.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/joystick.h"
@@ -94,6 +95,16 @@ TEST_F(Controls, AListScrollsInsteadOfTappingGlidesClipsAndSettlesInRange) {
   RunFrames(1);
   EXPECT_EQ(list.Position(), 1);
   EXPECT_NEAR(list.Offset(), 0, 0.01);
+}
+
+TEST_F(Controls, AStripStartsAtTheRightInPersian) {
+  Service<Localization>().Select(Locale::fa);
+  Show("{use: ui/strip, with: {items: [{name: A, Rect: {size: [400, 100]}}, {name: B, Rect: {size: [400, 100]}}]}}");
+  EXPECT_THAT(Pixels("Strip/Content/A"), IsAt(140, 430, 400, 100));
+  Drag({100, 480}, {400, 480});
+  RunFrames(200);
+  EXPECT_THAT(Pixels("Strip/Content/B"), IsAt(0, 430, 400, 100));
+  EXPECT_NEAR(Find<ScrollView>("/Canvas/Strip").Position(), 1, 1e-4);
 }
 
 TEST_F(Controls, TogglesTabsAndSlidersReportWhatThePlayerChanges) {

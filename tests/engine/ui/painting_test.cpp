@@ -31,6 +31,23 @@ TEST_F(Painting, CornersFillsClipsAndGroupsShowInThePixelsInOneCall) {
   EXPECT_LE(Service<Renderer>().LastStats().drawCalls, 2);
 }
 
+TEST_F(Painting, ASlicedPictureKeepsItsRimAndAVectorClipPlays) {
+  assets.AddFile("frame.svg", R"(<svg width="64" height="64"><rect width="64" height="64" fill="#fff"/>
+                                 <rect x="8" y="8" width="48" height="48" fill="#800000"/></svg>)");
+  // A red upper half that is there for the second of two seconds.
+  assets.AddFile("blink.json", R"({"v": "5.5.0", "fr": 10, "ip": 0, "op": 20, "w": 100, "h": 100, "layers": [
+      {"ty": 1, "sw": 100, "sh": 50, "sc": "#ff0000", "ip": 10, "op": 20, "st": 0, "ks": {}}]})");
+  const Picture first = Shoot(R"({Rect: {size: [400, 100]}, Image: {sprite: frame, slices: 16}},
+                                 {at: [0, 200], Rect: {size: 100}, VectorImage: {clip: blink}})");
+  EXPECT_EQ(Near(first, 195, 0).r, 255);
+  EXPECT_EQ(Near(first, 188, 0).r, 128);
+  EXPECT_EQ(Near(first, 0, 225).r, 0);
+  RunSeconds(1.5);
+  const Picture later = Service<Renderer>().TakePicture();
+  EXPECT_EQ(Near(later, 0, 225).r, 255);
+  EXPECT_EQ(Near(later, 0, 175).r, 0);
+}
+
 TEST_F(Painting, TextHasItsOutlineAndASharpEdgeOnADenseScreen) {
   Service<Screen>().Resize(1620, 2880);
   const Picture picture = Shoot("{Label: {text: l, size: 60, color: white, outline: 5, outlineColor: '#FF0000'}}");
