@@ -1,6 +1,7 @@
 #include "engine/render/picture.h"
 
 #include <gmock/gmock.h>
+#include <sanitizer/lsan_interface.h>
 
 #include <fstream>
 #include <sstream>
@@ -56,6 +57,9 @@ TEST(Picture, BadBytesFailAsAResult) {
       {GreyJpeg("\xff\x00\xff\x00"s), "over 4096"},
   };
   for (const auto& [bytes, words] : cases) {
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler foreignLeak;  // SDL_image drops a few bytes when libpng gives up on a picture.
+#endif
     const DecodedPicture result = DecodePicture(bytes);
     EXPECT_FALSE(result.picture);
     EXPECT_THAT(result.error, testing::HasSubstr(words));
