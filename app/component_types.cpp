@@ -9,6 +9,7 @@
 #include "engine/video/types.h"
 #include "framework/types.h"
 #include "game/progression/types.h"
+#include "game/simulation/money/types.h"
 #include "game/simulation/movement/types.h"
 
 namespace pelmora {
@@ -22,6 +23,7 @@ void AddComponentTypes(engine::TypeRegistry& types) {
   engine::AddAudioTypes(types);
   engine::AddVideoTypes(types);
   AddFrameworkTypes(types);
+  AddMoneyTypes(types);
   AddMovementTypes(types);
   AddProgressionTypes(types);
 }

@@ -9,6 +9,7 @@
 #include "framework/device/analytics_manager.h"
 #include "framework/device/notification_manager.h"
 #include "framework/device/vibration_manager.h"
+#include "framework/progress/properties_manager.h"
 #include "framework/registry/service_register.h"
 #include "framework/shell/lvl_to_lvl_guide_item.h"
 #include "framework/texts/localization_manager.h"
@@ -29,6 +30,7 @@ namespace pelmora {
 void AddFrameworkTypes(engine::TypeRegistry& types) {
   types.Add<ServiceRegister, GameActionsManager, TimeScaleManager>();
   types.Add<AnalyticsManager, NotificationManager, VibrationManager>();
+  types.Add<PropertiesManager>();
   types.Add<AudioManager, SoundButton, SoundLibrary, SoundOnShow>();
   types.Add<LocalizationManager, LocalizationString, ToastManager, ToastReference, DeviceNotices>();
   types.Add<ProgressBar, ProgressBarVisual, ExtraButtonManager, ClickColliderEventController, ScrollToItem>();

@@ -1,10 +1,19 @@
 #include "game/progression/types.h"
 
 #include "engine/data/type_registry.h"
+#include "engine/motion/animator.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/label.h"
+#include "framework/widgets/progress_bar.h"
 #include "game/progression/level/player_level_manager.h"
+#include "game/progression/player_skins/player_skin_manager.h"
+#include "game/progression/shop/shop_manager.h"
+#include "game/progression/upgrades/upgrade_power_manager.h"
 
 namespace pelmora {
 
-void AddProgressionTypes(engine::TypeRegistry& types) { types.Add<PlayerLevelManager>(); }
+void AddProgressionTypes(engine::TypeRegistry& types) {
+  types.Add<PlayerLevelManager, PlayerSkinManager, ShopManager, UpgradePowerManager>();
+}
 
 }  // namespace pelmora

@@ -14,6 +14,9 @@ void AddQueryCommands(Driver& driver);
 /// ui, tap, type, slide, drag, key, stick.
 void AddInterfaceCommands(Driver& driver);
 
+/// grant.
+void AddWalletCommands(Driver& driver);
+
 /// save, device, offline, online.
 void AddDeviceCommands(Driver& driver);
 

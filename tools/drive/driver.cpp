@@ -25,6 +25,7 @@ Driver::Driver(pelmora::GameOptions options) : game(WithCalendar(std::move(optio
   AddRunCommands(*this);
   AddQueryCommands(*this);
   AddInterfaceCommands(*this);
+  AddWalletCommands(*this);
   AddDeviceCommands(*this);
   game.Start();
 }

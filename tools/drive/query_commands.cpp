@@ -8,6 +8,7 @@
 #include "engine/ui/text_input.h"
 #include "tools/drive/commands.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/game_state.h"
 #include "tools/drive/targets.h"
 
 namespace drive {
@@ -43,11 +44,13 @@ struct ToJson {
 };
 
 Json State() {
-  return Json::Object{{"scene", engine::Service<engine::Scenes>().CurrentName()},
-                      {"time", engine::Time().Now()},
-                      {"timeScale", FromFloat(engine::Time().Scale())},
-                      {"locale", engine::EnumName(engine::Service<engine::Localization>().Selected())},
-                      {"errors", engine::log::ErrorCount()}};
+  Json::Object state{{"scene", engine::Service<engine::Scenes>().CurrentName()},
+                     {"time", engine::Time().Now()},
+                     {"timeScale", FromFloat(engine::Time().Scale())},
+                     {"locale", engine::EnumName(engine::Service<engine::Localization>().Selected())},
+                     {"errors", engine::log::ErrorCount()}};
+  AddGameState(state);
+  return state;
 }
 
 Json ValueOf(std::string_view target) { return std::visit(ToJson(), FindTarget(target)); }

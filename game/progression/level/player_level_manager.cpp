@@ -2,11 +2,109 @@
 
 #include <algorithm>
 
+#include "engine/ui/label.h"
+#include "framework/device/analytics_manager.h"
+#include "framework/progress/game_data_loader.h"
+#include "framework/progress/properties_manager.h"
+#include "framework/registry/service_locator.h"
+#include "framework/shell/property_item_particle_animation_manager.h"
+#include "framework/widgets/progress_bar.h"
+#include "game/progression/buildings/building_place_manager.h"
+#include "game/progression/cities/city_controller.h"
+
 namespace pelmora {
+namespace {
+
+constexpr int kStarsPerXp = 3;
+constexpr float kBarSeconds = 1;
+
+/// From the middle of the screen to their counter.
+void FlyParticles(PropertyItemType type, int count) {
+  Locate<PropertyItemParticleAnimationManager>()->PlayParticleAnimation(type, count, kZero, kZero, true, {});
+}
+
+}  // namespace
+
+void PlayerLevelManager::Initialize() {
+  const Ref<CityController> city = Locate<CityController>();
+  levelUpRewardInfo = city->levelUpRewardInfo;
+  playerLevelInfo = city->playerLevelInfo;
+  const MapData& saved = *GameDataLoader::current->GetData();
+  const int stepCount = Count(Locate<BuildingPlaceManager>()->BuildingPlaceInfos());
+  PLayerXp = saved.mapCompleted ? stepCount * BuildingPlaceManager::kXpForStep : saved.playerXp;
+  RefreshUi(false);
+}
 
 int PlayerLevelManager::GetPlayerLevel() const {
   const auto isReached = [this](int threshold) { return PLayerXp >= threshold; };
   return static_cast<int>(std::ranges::count_if(playerLevelInfo->XpRequired, isReached));
+}
+
+int PlayerLevelManager::PlayerLevelInfoIndex() const {
+  return std::min(GetPlayerLevel(), Count(playerLevelInfo->XpRequired) - 1);
+}
+
+bool PlayerLevelManager::AddXp(int xp) {
+  const int indexBefore = PlayerLevelInfoIndex();
+  PLayerXp = SaturatingAdd(PLayerXp, xp);
+  RefreshUi(true);
+
+  const bool isLevelUp = PlayerLevelInfoIndex() != indexBefore;
+  Gain& gain = *gains.emplace_back(std::make_unique<Gain>());
+  gain.xp = xp;
+  gain.levelIndex = PlayerLevelInfoIndex();
+  gain.isLevelUp = isLevelUp;
+  gain.OnStartAction = {this, [this, &gain] { StartGain(gain); }};
+  Locate<GameActionsManager>()->AddGameAction(gain, true);  // The gain may be over, and gone, after this.
+  return isLevelUp;
+}
+
+void PlayerLevelManager::StartGain(Gain& gain) {
+  FlyParticles(PropertyItemType::Star, SaturatingMultiply(gain.xp, kStarsPerXp));
+  if (!gain.isLevelUp) {
+    EndGain(gain);
+    return OnAddXp.Raise();
+  }
+  const int level = gain.levelIndex;
+  unclaimed = gain;
+  RefreshUi(false);
+  if (upgradePlayerDialog) upgradePlayerDialog->SetActive(true);
+  OnLevelUp.Raise();
+  AnalyticsManager::instance->StartLevel(level);
+  if (!upgradePlayerDialog) GiveTheRewards({}, {}, false);
+}
+
+void PlayerLevelManager::EndGain(Gain& gain) {
+  gain.End();
+  std::erase_if(gains, [&gain](const std::unique_ptr<Gain>& each) { return each.get() == &gain; });
+}
+
+void PlayerLevelManager::GiveTheRewards(Callback<> OnSuccess, Callback<> OnFail, bool twice) {
+  if (!unclaimed) return OnFail();
+  Gain& gain = *std::exchange(unclaimed, nullptr);
+  const int level = gain.levelIndex;
+  const RewardData& reward = At(levelUpRewardInfo->rewardData, level - 1).rewardData;
+  const int count = SaturatingMultiply(reward.Amount, twice ? 2 : 1);
+  const bool isGems = reward.rewardType == RewardType::Gem;
+
+  Locate<PropertiesManager>()->AddProperty(isGems ? PropertyType::EnGem : reward.propertyType, count);
+  FlyParticles(isGems ? PropertyItemType::Gem : PropertyItemType::Money, count);
+  if (isGems) {
+    const std::string id = fmt::format("LevelUp_Level_Index_{}_City_Index_{}", level, GameDataLoader::ActiveCityId());
+    AnalyticsManager::instance->ResourcesStatus(true, ResourceCurrency::Gem, count, ResourceType::Others, id);
+  }
+  // Success closes the dialog, which the next gain in the queue may open again.
+  OnSuccess();
+  EndGain(gain);
+}
+
+void PlayerLevelManager::RefreshUi(bool withAnimation) {
+  const int required = At(playerLevelInfo->XpRequired, PlayerLevelInfoIndex());
+  if (levelText) levelText->SetText(std::to_string(GetPlayerLevel() + 1));
+  if (xpText) xpText->SetText(MaxLevel() ? "Max" : fmt::format("{}/{}", PLayerXp, required));
+  if (progressBar) {
+    progressBar->Refresh(static_cast<float>(PLayerXp), static_cast<float>(required), withAnimation, kBarSeconds);
+  }
 }
 
 }  // namespace pelmora

@@ -1,8 +1,17 @@
 #pragma once
 
-#include "framework/vocabulary.h"
+#include <memory>
+
+#include "framework/actions/game_actions_manager.h"
+#include "game/progression/level/level_up_reward_info.h"
+
+namespace engine {
+class Label;
+}
 
 namespace pelmora {
+
+class ProgressBar;
 
 /// A city's level table.
 struct PlayerLevelInfo {
@@ -11,18 +20,55 @@ struct PlayerLevelInfo {
   BIND_FIELDS(XpRequired)
 };
 
-/// The player's experience in the active city, and the level that follows from it.
+/// The player's experience in the active city, the level that follows from it, and the levels' rewards.
 class PlayerLevelManager : public Component {
  public:
+  /// Takes the registered city's tables and its saved experience.
+  void Initialize();
+
+  /// Counts at once, and queues the gain's celebration. Answers whether it brought a level-up.
+  bool AddXp(int xp);
+
+  /// Pays for the level-up that is being celebrated, and lets the action queue go on. With none, it calls `OnFail`.
+  void GiveTheRewards(Callback<> OnSuccess, Callback<> OnFail, bool twice);
+
   /// How many thresholds the experience has reached. The player sees one more.
   int GetPlayerLevel() const;
 
+  /// The threshold that the bar shows. Reaching the last one does not change it, and so is no level-up.
+  int PlayerLevelInfoIndex() const;
+  bool MaxLevel() const { return GetPlayerLevel() >= Count(playerLevelInfo->XpRequired); }
+
   int PLayerXp = 0;
 
- private:
-  Asset<PlayerLevelInfo> playerLevelInfo;
+  // One of the two is raised for each gain, when its turn in the action queue comes.
+  Event<> OnLevelUp;
+  Event<> OnAddXp;
 
-  BIND_FIELDS(playerLevelInfo)
+ private:
+  /// Each gain has its own place in the queue, so that two in a row neither lose nor repeat a reward.
+  struct Gain : GameActionReference {
+    Gain() : GameActionReference(GameActionType::LevelUpDialog) {}
+
+    int xp = 0;
+    int levelIndex = 0;
+    bool isLevelUp = false;
+  };
+
+  void StartGain(Gain& gain);
+  void EndGain(Gain& gain);
+  void RefreshUi(bool withAnimation);
+
+  OptionalAsset<LevelUpRewardInfo> levelUpRewardInfo;
+  OptionalAsset<PlayerLevelInfo> playerLevelInfo;
+  OptionalRef<Object> upgradePlayerDialog;  ///< Claims the reward. Without it the reward is paid at once.
+  OptionalRef<engine::Label> levelText;
+  OptionalRef<engine::Label> xpText;
+  OptionalRef<ProgressBar> progressBar;
+  std::vector<std::unique_ptr<Gain>> gains;
+  Ref<Gain> unclaimed;
+
+  BIND_FIELDS(playerLevelInfo, upgradePlayerDialog, levelText, xpText, progressBar)
 };
 
 }  // namespace pelmora

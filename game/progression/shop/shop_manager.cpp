@@ -1,0 +1,68 @@
+#include "game/progression/shop/shop_manager.h"
+
+#include <stdexcept>
+
+#include "engine/motion/animator.h"
+#include "engine/ui/label.h"
+#include "framework/prices/number_text.h"
+#include "framework/progress/properties_manager.h"
+#include "framework/registry/service_locator.h"
+
+namespace pelmora {
+namespace {
+
+constexpr std::string_view kChangeKey = "Change";
+constexpr std::string_view kErrorKey = "Error";
+
+bool IsCurrency(CostType costType) {
+  return costType == CostType::Money || costType == CostType::Gem || costType == CostType::VantrelCoin;
+}
+
+/// None for what the wallet does not hold.
+PropertyType InWallet(CostType costType) {
+  if (costType == CostType::Money) return PropertyType::Money;
+  return costType == CostType::Gem ? PropertyType::EnGem : PropertyType::None;
+}
+
+}  // namespace
+
+void ShopManager::OnWake() {
+  propertiesManager = Locate<PropertiesManager>();
+  propertiesManager->OnChangeProperty.Add(this, &ShopManager::OnChangeProperties);
+  vantrelScoreAmountText->SetText(ToKMBFormat(Balance(CostType::VantrelCoin)));
+  OnChangeProperties(PropertyType::EnGem);
+  OnChangeProperties(PropertyType::Money);
+}
+
+int64_t ShopManager::Balance(CostType costType) const { return propertiesManager->GetProperty(InWallet(costType)); }
+
+bool ShopManager::CanBuy(CostType costType, int64_t costAmount) const {
+  if (costAmount < 0) throw std::invalid_argument("costAmount: What do you mean buy negative cost...");
+  return !IsCurrency(costType) || Balance(costType) >= costAmount;
+}
+
+void ShopManager::PurchaseItem(CostType costType, int costAmount, Callback<> purchaseSuccessful, Callback<> failed) {
+  if (costType == CostType::Ad) return;
+  if (costType == CostType::Free) return purchaseSuccessful();
+  if (!IsCurrency(costType) || !CanBuy(costType, costAmount)) {
+    ErrorNotEnough(costType);
+    return failed();
+  }
+  if (InWallet(costType) != PropertyType::None) propertiesManager->UseProperty(InWallet(costType), costAmount);
+  purchaseSuccessful();
+}
+
+void ShopManager::ErrorNotEnough(CostType costType) {
+  if (costType == CostType::Money) moneyAnimation->SetTrigger(kErrorKey);
+  if (costType == CostType::Gem) gemAnimation->SetTrigger(kErrorKey);
+  if (costType == CostType::VantrelCoin) vantrelAnimation->SetTrigger(kErrorKey);
+}
+
+void ShopManager::OnChangeProperties(PropertyType propertyType) {
+  if (propertyType == PropertyType::None) return;
+  const bool isMoney = propertyType == PropertyType::Money;
+  (isMoney ? moneyCountText : gemAmountText)->SetText(ToKMBFormat(propertiesManager->GetProperty(propertyType)));
+  (isMoney ? moneyAnimation : gemAnimation)->SetTrigger(kChangeKey);
+}
+
+}  // namespace pelmora

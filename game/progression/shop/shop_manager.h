@@ -1,0 +1,50 @@
+#pragma once
+
+#include "framework/prices/product_cost.h"
+#include "framework/progress/property_type.h"
+#include "framework/vocabulary.h"
+
+namespace engine {
+class Animator;
+class Label;
+}  // namespace engine
+
+namespace pelmora {
+
+class PropertiesManager;
+
+/// The one way to charge the player, and the keeper of the balance counters. It wakes after the wallet.
+class ShopManager : public Component {
+ public:
+  /// True for whatever is not paid from a balance. Throws for a negative amount.
+  bool CanBuy(CostType costType, int64_t costAmount) const;
+  bool CanBuy(const ProductCost& productCost) const { return CanBuy(productCost.costType, productCost.price); }
+
+  /// Money and gems are spent from the wallet at once. An advertisement calls neither callback.
+  void PurchaseItem(CostType costType, int costAmount, Callback<> purchaseSuccessful, Callback<> failed);
+
+  /// Flashes that currency's counter.
+  void ErrorNotEnough(CostType costType);
+
+  /// What the player has of a currency. Brand coins live in a server account, and without one there are none.
+  int64_t Balance(CostType costType) const;
+
+ private:
+  void OnWake() override;
+  void OnChangeProperties(PropertyType propertyType);
+
+  Ref<engine::Label> vantrelScoreAmountText;
+  Ref<engine::Label> gemAmountText;
+  Ref<engine::Label> moneyCountText;
+
+  // Each has the triggers "Change" and "Error".
+  Ref<engine::Animator> vantrelAnimation;
+  Ref<engine::Animator> gemAnimation;
+  Ref<engine::Animator> moneyAnimation;
+
+  Ref<PropertiesManager> propertiesManager;
+
+  BIND_FIELDS(vantrelScoreAmountText, gemAmountText, moneyCountText, vantrelAnimation, gemAnimation, moneyAnimation)
+};
+
+}  // namespace pelmora

@@ -1,0 +1,49 @@
+#include "tools/drive/game_state.h"
+
+#include <cmath>
+
+#include "framework/progress/game_data_loader.h"
+#include "framework/registry/service_locator.h"
+#include "game/progression/buildings/building_place_manager.h"
+#include "game/progression/level/player_level_manager.h"
+#include "game/progression/shop/shop_manager.h"
+#include "game/simulation/player/player.h"
+#include "game/simulation/storages/player_bag.h"
+
+namespace drive {
+namespace {
+
+using namespace pelmora;
+using platform::Json;
+
+double ToTheMillimetre(float metres) { return std::round(metres * 1000.0) / 1000; }
+
+}  // namespace
+
+void AddGameState(Json::Object& state) {
+  ServiceLocator::Initialize();  // A scene need not have a register.
+  Ref<Player> player;
+  if (!ServiceLocator::Current().Get(player) || !player) return;
+
+  const MapData& city = *GameDataLoader::current->currentMapData;
+  const Ref<ShopManager> shop = Locate<ShopManager>();
+  const Ref<PlayerLevelManager> level = Locate<PlayerLevelManager>();
+  const Vec3 at = player->Self().Position();
+  const Json::Object keys{
+      {"city", city.id},
+      {"money", shop->Balance(CostType::Money)},
+      {"gems", shop->Balance(CostType::Gem)},
+      {"brandCoins", shop->Balance(CostType::VantrelCoin)},
+      {"level", level->GetPlayerLevel() + 1},
+      {"xp", level->PLayerXp},
+      {"steps", city.buildingCompletedCount},
+      {"stepCount", Count(Locate<BuildingPlaceManager>()->BuildingPlaceInfos())},
+      {"cityCompleted", city.mapCompleted},
+      {"frozen", player->forceTask},
+      {"position", Json::Array{ToTheMillimetre(at.x), ToTheMillimetre(at.y), ToTheMillimetre(at.z)}},
+      {"bag", player->playerBag->TotalItemCount()},
+  };
+  state.insert(state.end(), keys.begin(), keys.end());
+}
+
+}  // namespace drive
