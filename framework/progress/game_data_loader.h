@@ -1,19 +1,76 @@
 #pragma once
 
 #include "framework/progress/game_data.h"
+#include "framework/vocabulary.h"
 
 namespace pelmora {
 
-/// Owns the progress record for the whole run.
-class GameDataLoader {
+class BuildingPlaceController;
+class BuildingSkinController;
+class ItemStorage;
+class MoneyPlaceController;
+
+/// Owns the progress record for the whole run, and decides when it and the wallet are saved. The game scene holds one,
+/// on an object of its own, that wakes right after the register; the first stays and later ones hand over to it.
+class GameDataLoader : public Component {
  public:
-  /// The city being played.
+  static inline Ref<GameDataLoader> current;
+
+  /// The city being played. Set it before loading the game scene again to travel.
   static int ActiveCityId() { return Record().activeCityId; }
   static void SetActiveCityId(int id) { Record().activeCityId = id; }
 
+  /// The active city's entry, which is made if there is none.
+  std::shared_ptr<MapData> GetData();
+
+  /// Writes the record and the wallet in one commit, so that a crash can neither lose nor double money. It does
+  /// nothing unless a city stands.
+  void SaveData();
+
+  /// Reads the record again, after an account has been recovered. `currentMapData` follows with the next game scene.
+  static void SetData();
+
+  /// The store has been emptied: drops the record, and saves nothing until a game scene wakes again.
+  static void Forget();
+
+  /// Adds an entry for a building and gives its index.
+  int SetBuildingData(const BuildingPlaceController& building);
+
+  /// Copies into a building's entry whichever of the three it has.
+  BuildingData& ChangeBuildingData(int index, const BuildingSkinController* skins, const MoneyPlaceController* pile,
+                                   const ItemStorage* coins);
+
+  // Each takes effect once in a city.
+  void CompleteCity();
+  void CanGoNewMap();
+
+  int UnlockMapCount() const { return Count(Record().mapData); }
+
+  /// The city that was most recently entered for the first time.
+  const MapData& GetLastCity() const { return *At(Record().mapData, UnlockMapCount() - 1); }
+
+  std::shared_ptr<MapData> currentMapData;  ///< The entry of the city whose scene was loaded last.
+
+  Event<> OnCityCompleted;
+  Event<> OnCanGoNewMap;
+
  private:
+  void OnWake() override;
+  void OnFrame() override;
+  void OnPause(bool) override { SaveData(); }
+  void OnLeaveScene() override { SaveData(); }
+  void OnQuit() override { SaveData(); }
+
   /// Loaded from the save at first use.
   static GameData& Record();
+
+  void Initialize();
+  void CheckGameData();
+  void ConvertOlderSave();
+  void OnPurchaseBuilding();
+
+  bool loaded = false;
+  double timer = 0;  ///< Game seconds since the last timed save.
 };
 
 }  // namespace pelmora
