@@ -11,10 +11,14 @@ class ItemStorage;
 class MoneyPlaceController;
 
 /// Owns the progress record for the whole run, and decides when it and the wallet are saved. The game scene holds one,
-/// on an object of its own, that wakes right after the register; the first stays and later ones hand over to it.
+/// on an object of its own, that wakes between the singletons and the wallet; the first stays and later ones hand
+/// over to it.
 class GameDataLoader : public Component {
  public:
   static inline Ref<GameDataLoader> current;
+
+  /// Loaded from the save at first use.
+  static GameData& Record();
 
   /// The city being played. Set it before loading the game scene again to travel.
   static int ActiveCityId() { return Record().activeCityId; }
@@ -27,11 +31,9 @@ class GameDataLoader : public Component {
   /// nothing unless a city stands.
   void SaveData();
 
-  /// Reads the record again, after an account has been recovered. `currentMapData` follows with the next game scene.
+  /// For when the store is replaced or emptied, as by an account's recovery: the record is read again at its next use,
+  /// and nothing is saved over it until the next game scene has taken its `currentMapData` from it.
   static void SetData();
-
-  /// The store has been emptied: drops the record, and saves nothing until a game scene wakes again.
-  static void Forget();
 
   /// Adds an entry for a building and gives its index.
   int SetBuildingData(const BuildingPlaceController& building);
@@ -60,9 +62,6 @@ class GameDataLoader : public Component {
   void OnPause(bool) override { SaveData(); }
   void OnLeaveScene() override { SaveData(); }
   void OnQuit() override { SaveData(); }
-
-  /// Loaded from the save at first use.
-  static GameData& Record();
 
   void Initialize();
   void CheckGameData();

@@ -1,6 +1,7 @@
 #include "framework/saves/save_manager.h"
 
 #include "engine/data/scenes.h"
+#include "framework/progress/game_data_loader.h"
 #include "framework/vocabulary.h"
 #include "platform/device.h"
 
@@ -20,6 +21,7 @@ void SaveManager::RemoveKey(Key key) {
 }
 
 void SaveManager::DeleteAllSaves() {
+  GameDataLoader::SetData();
   TheStore().Clear();
   Service<platform::Device>().preferences.DeleteAll();
   Service<engine::Scenes>().Load("Splash Screen");

@@ -15,6 +15,7 @@ class SaveManager {
 
   // Progress and wallet.
   static constexpr Key GameData = "GAME_DATA";
+  static constexpr Key UnreadableGameData = "GAME_DATA_UNREADABLE";  ///< Set aside, in case it can be mended.
   static constexpr Key ConvertedGameData = "CONVERTED_GAME_DATA";
   static constexpr Key UnLockNewCity = "UNLOCK_NEW_CITY";
   static constexpr Key PlayerProperties = "PLAYER_PROPERTIES";  ///< Followed by a city's id, but for the older format.

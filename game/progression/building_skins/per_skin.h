@@ -8,6 +8,9 @@ namespace pelmora {
 
 class BuildingSkinController;
 
+template <class T>
+using PerSkin = std::vector<T>;
+
 /// The shown skin's place in a per-skin list; 0 without a controller.
 int SkinIndex(const Ref<BuildingSkinController>& skins);
 

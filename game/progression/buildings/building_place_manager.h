@@ -16,8 +16,6 @@ enum class PropertyType;
 /// shows the way to the next.
 class BuildingPlaceManager : public Component {
  public:
-  static constexpr int kXpForStep = 3;
-
   /// Restores the whole city from the progress record. The city calls it once, when it is made.
   void SetData(std::vector<BuildingPlaceInfo> infos);
 
@@ -76,6 +74,7 @@ class BuildingPlaceManager : public Component {
   std::shared_ptr<MapData> mapData;
   const BuildingPlaceInfo* awaitedStep = nullptr;  ///< The bought step whose machine has yet to be used.
   bool buildingDataLoaded = false;
+  bool tourIsQueued = false;
   RoutineHandle transfer;
   GameActionReference gameActionReference{GameActionType::ShowNextBuilding};
 

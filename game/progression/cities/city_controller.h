@@ -29,6 +29,7 @@ class CityController : public Component {
   Asset<LevelUpRewardInfo> levelUpRewardInfo;
   Asset<PlayerLevelInfo> playerLevelInfo;
   Asset<MoneyInfo> moneyInfo;  ///< Its minimum is the price that the counters show.
+  std::vector<BuildingPlaceInfo> buildingPlaceInfos;  ///< In buying order.
 
  private:
   void OnBound() override;
@@ -52,7 +53,6 @@ class CityController : public Component {
   Ref<BuildingPlace> firstDoor;  ///< The first step.
   Ref<MoneyPlaceController> firstMoneyPlaceController;
   std::vector<Asset<UpgradePowerInfo>> upgradePowerInfos;
-  std::vector<BuildingPlaceInfo> buildingPlaceInfos;
 
   BIND_FIELDS(cityInfo, levelUpRewardInfo, playerLevelInfo, theBuildingAfterWhichTheSleepCustomerIsActivated,
               theBuildingAfterWhichTheCallCustomerIsActivated, moneyInfo, itemPriceTexts, playerFirstPlace,

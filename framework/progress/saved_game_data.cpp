@@ -1,0 +1,45 @@
+#include "framework/progress/saved_game_data.h"
+
+#include "framework/saves/save_manager.h"
+#include "framework/vocabulary.h"
+
+namespace pelmora {
+namespace {
+
+void MendCounts(MapData& city) {
+  const auto mend = [&](auto& count, std::string_view name) {
+    if (count >= 0) return;
+    log::Warning("The save of city {} has {} = {}; taking 0", city.id, name, count);
+    count = 0;
+  };
+  mend(city.playerLevel, "playerLevel");
+  mend(city.playerXp, "playerXp");
+  mend(city.buildingCompletedCount, "buildingCompletedCount");
+  mend(city.buildingRemainingMoneyCount, "buildingRemainingMoneyCount");
+  for (UpgradeLevel& upgrade : city.upgradeLevels) mend(upgrade.level, "an upgrade's level");
+  for (BuildingData& building : city.buildingData) {
+    mend(building.amountOfMoney, "amountOfMoney");
+    mend(building.amountOfBitcoin, "amountOfBitcoin");
+  }
+}
+
+}  // namespace
+
+GameData LoadGameData(int firstCityId) {
+  const GameData fresh{.activeCityId = firstCityId, .mapData = {}};
+  const auto stored = SaveManager::Load<platform::Json>(SaveManager::GameData);
+  if (stored.IsNull()) return fresh;
+
+  std::optional<GameData> record = platform::FromJson<GameData>(stored);
+  if (!record) {
+    log::Warning("The saved progress cannot be read; keeping it as {} and starting anew",
+                 SaveManager::UnreadableGameData);
+    SaveManager::Save(SaveManager::UnreadableGameData, stored);
+    return fresh;
+  }
+  if (std::erase(record->mapData, nullptr) > 0) log::Warning("The save has an empty entry for a city; dropping it");
+  for (const auto& city : record->mapData) MendCounts(*city);
+  return *record;
+}
+
+}  // namespace pelmora
