@@ -90,7 +90,7 @@ void GameDataLoader::CheckGameData() {
 void GameDataLoader::ConvertOlderSave() {
   for (const auto& city : Record().mapData) {
     if (city->buildingCompletedCount > 0) continue;
-    city->buildingCompletedCount = city->playerXp / PlayerLevelManager::kXpPerStep;
+    city->buildingCompletedCount = city->playerXp / BuildingPlaceManager::kXpForStep;
   }
   SaveManager::SaveTogether([this] {
     if (currentMapData->mapCompleted) CanGoNewMap();

@@ -32,12 +32,6 @@ void SetAllActive(const std::vector<Ref<Object>>& objects, bool on) {
   for (const Ref<Object>& object : objects) object->SetActive(on);
 }
 
-/// Zero between points that coincide.
-Vec3 Direction(Vec3 from, Vec3 to) {
-  const float distance = engine::Distance(from, to);
-  return distance > 1e-5f ? (to - from) / distance : kZero;
-}
-
 }  // namespace
 
 void BuildingPlaceManager::OnWake() {
@@ -175,7 +169,7 @@ void BuildingPlaceManager::BuyBuildingPlace() {
 
   MakeRoom(spot);
   if (EndBuildingPlace()) GameDataLoader::current->CompleteCity();
-  const bool levelledUp = Locate<PlayerLevelManager>()->AddXp(PlayerLevelManager::kXpPerStep);
+  const bool levelledUp = Locate<PlayerLevelManager>()->AddXp(kXpForStep);
   GameDataLoader::current->SaveData();
 
   if (step.afterTask) {
@@ -197,7 +191,7 @@ void BuildingPlaceManager::MakeRoom(const BuildingPlace& spot) {
   if (spot.PlayerPlaceAfterPurchase) {
     player->GoTo(spot.PlayerPlaceAfterPurchase->Position(), centre);
   } else {
-    player->GoTo(centre + radius * Direction(centre, player->PlayerTransform().Position()), centre);
+    player->GoTo(centre + radius * engine::Normalized(player->PlayerTransform().Position() - centre), centre);
   }
 
   particleSystem->Self().SetPosition(centre);

@@ -16,6 +16,8 @@ enum class PropertyType;
 /// shows the way to the next.
 class BuildingPlaceManager : public Component {
  public:
+  static constexpr int kXpForStep = 3;
+
   /// Restores the whole city from the progress record. The city calls it once, when it is made.
   void SetData(std::vector<BuildingPlaceInfo> infos);
 
