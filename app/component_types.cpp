@@ -11,6 +11,10 @@
 #include "game/progression/types.h"
 #include "game/simulation/money/types.h"
 #include "game/simulation/movement/types.h"
+#include "game/simulation/items/types.h"
+#include "game/simulation/player/types.h"
+#include "game/simulation/storages/types.h"
+#include "game/simulation/zones/types.h"
 
 namespace pelmora {
 
@@ -25,6 +29,10 @@ void AddComponentTypes(engine::TypeRegistry& types) {
   AddFrameworkTypes(types);
   AddMoneyTypes(types);
   AddMovementTypes(types);
+  AddItemTypes(types);
+  AddPlayerTypes(types);
+  AddStorageTypes(types);
+  AddZoneTypes(types);
   AddProgressionTypes(types);
 }
 
