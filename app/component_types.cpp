@@ -7,6 +7,7 @@
 #include "engine/render/types.h"
 #include "engine/ui/types.h"
 #include "engine/video/types.h"
+#include "framework/shell/types.h"
 #include "framework/types.h"
 #include "game/progression/types.h"
 #include "game/simulation/money/types.h"
@@ -28,6 +29,7 @@ void AddComponentTypes(engine::TypeRegistry& types) {
   engine::AddVideoTypes(types);
   AddFrameworkTypes(types);
   AddMoneyTypes(types);
+  AddShellTypes(types);
   AddMovementTypes(types);
   AddItemTypes(types);
   AddPlayerTypes(types);

@@ -11,6 +11,9 @@ void AddRunCommands(Driver& driver);
 /// state, get, expect.
 void AddQueryCommands(Driver& driver);
 
+/// enter, walk.
+void AddPlayCommands(Driver& driver);
+
 /// ui, tap, type, slide, drag, key, stick.
 void AddInterfaceCommands(Driver& driver);
 

@@ -24,6 +24,7 @@ Driver::Driver(pelmora::GameOptions options) : game(WithCalendar(std::move(optio
   calendarStart = static_cast<int64_t>(kept > kFirstCalendar && kept < 100 * kFirstCalendar ? kept : kFirstCalendar);
   AddRunCommands(*this);
   AddQueryCommands(*this);
+  AddPlayCommands(*this);
   AddInterfaceCommands(*this);
   AddWalletCommands(*this);
   AddDeviceCommands(*this);

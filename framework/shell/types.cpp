@@ -1,0 +1,29 @@
+#include "framework/shell/types.h"
+
+#include "engine/data/type_registry.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "framework/shell/arrow_line.h"
+#include "framework/shell/arrow_line_manager.h"
+#include "framework/shell/arrow_on_screen_manager.h"
+#include "framework/shell/camera_manager.h"
+#include "framework/shell/camera_map_manager.h"
+#include "framework/shell/layout_components.h"
+#include "framework/shell/property_item_particle_animation_manager.h"
+#include "framework/shell/ui_adjust_position.h"
+#include "framework/shell/ui_manager.h"
+
+namespace pelmora {
+
+void AddShellTypes(engine::TypeRegistry& types) {
+  types.Add<CameraManager, CameraMapManager>();
+  types.Add<UIManager, UI_AdjustPosition>();
+  types.Add<DialogController, AdjustAngleToCamera, JoystickSizeController, NewContentSizeFitter>();
+  types.Add<Arrow, ArrowOnScreenManager, ArrowLine, ArrowLineManager>();
+  types.Add<PropertyItemParticleAnimation, PropertyItemParticleAnimationManager>();
+}
+
+}  // namespace pelmora
