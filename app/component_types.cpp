@@ -9,10 +9,11 @@
 #include "engine/video/types.h"
 #include "framework/shell/types.h"
 #include "framework/types.h"
+#include "game/progression/cities/types.h"
 #include "game/progression/types.h"
+#include "game/simulation/items/types.h"
 #include "game/simulation/money/types.h"
 #include "game/simulation/movement/types.h"
-#include "game/simulation/items/types.h"
 #include "game/simulation/player/types.h"
 #include "game/simulation/storages/types.h"
 #include "game/simulation/zones/types.h"
@@ -36,6 +37,7 @@ void AddComponentTypes(engine::TypeRegistry& types) {
   AddStorageTypes(types);
   AddZoneTypes(types);
   AddProgressionTypes(types);
+  AddCityTypes(types);
 }
 
 }  // namespace pelmora

@@ -28,7 +28,7 @@ class CityController : public Component {
   Asset<CityInfo> cityInfo;
   Asset<LevelUpRewardInfo> levelUpRewardInfo;
   Asset<PlayerLevelInfo> playerLevelInfo;
-  Asset<MoneyInfo> moneyInfo;  ///< Its minimum is the price that the counters show.
+  Asset<MoneyInfo> moneyInfo;                         ///< Its minimum is the price that the counters show.
   std::vector<BuildingPlaceInfo> buildingPlaceInfos;  ///< In buying order.
 
  private:

@@ -13,7 +13,8 @@ class ItemsManager : public Component {
   /// An item that is switched on, for the caller to place and parent.
   ItemReference& GetItem(Asset<ItemInfo> kind);
 
-  /// Switches an item off and keeps it for the next GetItem. Items that play their destroy clip come here by themselves.
+  /// Switches an item off and keeps it for the next GetItem. Items that play their destroy clip come here by
+  /// themselves.
   void DeActiveItem(ItemReference& item);
 
  private:

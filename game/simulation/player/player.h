@@ -71,7 +71,8 @@ class Player : public Component {
   Ref<CameraManager> cameraManager;
   Vec3 playerPosition = kZero;  ///< Where it respawns.
 
-  BIND_FIELDS(StickMan, playerRigidbody, joystick, animationController, moveController, skinParent, skinModel, playerBag)
+  BIND_FIELDS(StickMan, playerRigidbody, joystick, animationController, moveController, skinParent, skinModel,
+              playerBag)
 };
 
 }  // namespace pelmora

@@ -6,8 +6,6 @@
 
 namespace pelmora {
 
-void AddPlayerTypes(engine::TypeRegistry& types) {
-  types.Add<Player, PlayerCloudEffect>();
-}
+void AddPlayerTypes(engine::TypeRegistry& types) { types.Add<Player, PlayerCloudEffect>(); }
 
 }  // namespace pelmora

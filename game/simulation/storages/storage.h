@@ -58,7 +58,7 @@ class Storage : public StorageController {
 
   Ref<StorageManager> storageManager;
   RoutineHandle transfer;
-  bool active = false;      ///< Items are moving.
+  bool active = false;  ///< Items are moving.
 
   BIND_BASE(StorageController)
   BIND_FIELDS(playerEnterController, storageInfo, stationLocationController, countTexts)
