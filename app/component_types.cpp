@@ -11,6 +11,7 @@
 #include "framework/types.h"
 #include "game/progression/cities/types.h"
 #include "game/progression/types.h"
+#include "game/simulation/factories/types.h"
 #include "game/simulation/items/types.h"
 #include "game/simulation/money/types.h"
 #include "game/simulation/movement/types.h"
@@ -35,6 +36,7 @@ void AddComponentTypes(engine::TypeRegistry& types) {
   AddItemTypes(types);
   AddPlayerTypes(types);
   AddStorageTypes(types);
+  AddFactoryTypes(types);
   AddZoneTypes(types);
   AddProgressionTypes(types);
   AddCityTypes(types);
