@@ -14,7 +14,7 @@ namespace pelmora {
 struct GameOptions {
   /// Folders of designer data that lie over the shipped one.
   std::vector<std::string> assets;
-  std::string firstScene = "Splash Screen";
+  std::string firstScene = "GamePlay 1";
   int width = engine::Screen::kDesignWidth;
   int height = engine::Screen::kDesignHeight;
   platform::DeviceFlags device;
