@@ -26,15 +26,6 @@ constexpr double kSecondsBetweenSaves = 60;
 
 PerGame<std::optional<GameData>> gameData;
 
-/// Empty outside the game scene.
-template <class T>
-Ref<T> TryLocate() {
-  ServiceLocator::Initialize();
-  Ref<T> service;
-  ServiceLocator::Current().Get(service);
-  return service;
-}
-
 int FirstCityId() {
   const Ref<CityManager> cities = TryLocate<CityManager>();
   return cities ? cities->CityInfos.front()->Id : 0;

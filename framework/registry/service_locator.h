@@ -68,4 +68,13 @@ Ref<T> Locate() {
   return ServiceLocator::Current().Get<T>();
 }
 
+/// Quietly empty when the scene has no T, or no register at all.
+template <class T>
+Ref<T> TryLocate() {
+  ServiceLocator::Initialize();
+  Ref<T> service;
+  ServiceLocator::Current().Get(service);
+  return service;
+}
+
 }  // namespace pelmora

@@ -21,9 +21,8 @@ double ToTheMillimetre(float metres) { return std::round(metres * 1000.0) / 1000
 }  // namespace
 
 void AddGameState(Json::Object& state) {
-  ServiceLocator::Initialize();  // A scene need not have a register.
-  Ref<Player> player;
-  if (!ServiceLocator::Current().Get(player) || !player) return;
+  const Ref<Player> player = TryLocate<Player>();
+  if (!player) return;
 
   const MapData& city = *GameDataLoader::current->currentMapData;
   const Ref<ShopManager> shop = Locate<ShopManager>();

@@ -20,9 +20,8 @@ Json Grant(Driver&, Arguments& arguments) {
     throw Failure("the amount must be a whole number from 0 to 2147483647");
   }
 
-  ServiceLocator::Initialize();  // A scene need not have a register.
-  Ref<PropertiesManager> wallet;
-  if (!ServiceLocator::Current().Get(wallet) || !wallet) throw Failure("there is no wallet outside the game scene");
+  const Ref<PropertiesManager> wallet = TryLocate<PropertiesManager>();
+  if (!wallet) throw Failure("there is no wallet outside the game scene");
   wallet->AddProperty(currency == "money" ? PropertyType::Money : PropertyType::EnGem, static_cast<int>(amount));
   return {};
 }
