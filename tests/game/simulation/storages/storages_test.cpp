@@ -73,8 +73,8 @@ TEST_F(Storages, ThePlayerTakesTenItemsASecondAtARisingPitchUntilTheBagIsFull) {
 
   std::vector<float> pitches;
   for (const auto& sound : Service<engine::Mixer>().TakePlayed()) pitches.push_back(sound.pitch);
-  EXPECT_THAT(pitches, testing::Pointwise(testing::FloatNear(1e-4f), {1.1f, 1.2f, 1.3f, 1.4f, 1.5f, 1.6f, 1.7f, 1.8f,
-                                                                     1.9f, 2.0f, 2.0f, 2.0f}));
+  EXPECT_THAT(pitches, testing::Pointwise(testing::FloatNear(1e-4f),
+                                          {1.1f, 1.2f, 1.3f, 1.4f, 1.5f, 1.6f, 1.7f, 1.8f, 1.9f, 2.0f, 2.0f, 2.0f}));
 }
 
 TEST_F(Storages, StockingStopsWhenThePlayerLeavesAndGoesOnWhenThereIsRoomAgain) {
