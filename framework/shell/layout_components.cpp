@@ -19,6 +19,11 @@ void AdjustAngleToCamera::OnFirstRun() {
 }
 
 void JoystickSizeController::OnWake() {
+  Service<engine::Screen>().OnChanged.Add(this, &JoystickSizeController::Resize);
+  Resize();
+}
+
+void JoystickSizeController::Resize() {
   const Vec2 screen = Service<engine::Screen>().Size() / engine::Canvas::PixelsPerDesignPixel();
   parent->SetSizeDelta({0, screen.y / 2});
   background->SetSizeDelta(Vec2(screen.x / 3));

@@ -21,6 +21,7 @@ class AdjustAngleToCamera : public Component {
 class JoystickSizeController : public Component {
  private:
   void OnWake() override;
+  void Resize();
 
   Ref<engine::Rect> parent, background, handle;  ///< The area that can be touched, the ring and the knob.
 

@@ -6,6 +6,17 @@
 namespace pelmora {
 namespace {
 
+TEST_F(ShellScene, EveryTemplateThatItNamesIsSound) { EXPECT_NO_THROW(engine::CheckTemplates()); }
+
+TEST_F(ShellScene, TheJoystickCoversTheScreenWhateverItsShape) {
+  for (const glm::ivec2 size : {glm::ivec2(1080, 2520), glm::ivec2(600, 800)}) {
+    Service<engine::Screen>().Resize(size.x, size.y);
+    RunFrames(1);
+    const engine::Box box = Find<engine::Rect>("/Canvas/Main/Joystick").PixelBox();
+    EXPECT_LT(glm::length(box.min) + glm::distance(box.max, Vec2(size)), 1);
+  }
+}
+
 TEST_F(ShellScene, PanelsSwapForTheBrandCoinRoom) {
   assets.AddFile("swap.yaml", R"(
     name: Swap
