@@ -59,6 +59,7 @@ void Driver::RunFrame() {
   if (World().HasQuit()) throw Failure("the game has quit");
   if (World().IsPaused()) throw Failure("the game is paused");
   meter.RunFrame(World());
+  stalls.Watch();
   if (const auto& failure = engine::Service<engine::Scenes>().Failure()) throw Failure(*failure);
 }
 

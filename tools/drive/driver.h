@@ -8,6 +8,7 @@
 #include "engine/ui/finger.h"
 #include "tools/drive/arguments.h"
 #include "tools/drive/frame_meter.h"
+#include "tools/drive/stall_meter.h"
 
 namespace drive {
 
@@ -41,6 +42,7 @@ class Driver {
   void Quit();
 
   FrameMeter meter;
+  StallMeter stalls;
   engine::Finger finger{[this] { RunFrame(); }};
 
  private:

@@ -43,13 +43,14 @@ struct ToJson {
   }
 };
 
-Json State() {
+Json State(const Driver& driver) {
   Json::Object state{{"scene", engine::Service<engine::Scenes>().CurrentName()},
                      {"time", engine::Time().Now()},
                      {"timeScale", FromFloat(engine::Time().Scale())},
                      {"locale", engine::EnumName(engine::Service<engine::Localization>().Selected())},
                      {"errors", engine::log::ErrorCount()}};
   AddGameState(state);
+  state.emplace_back("longestStall", driver.stalls.LongestSeconds());
   return state;
 }
 
@@ -71,7 +72,7 @@ bool Holds(const Json& actual, std::string_view op, const Json& wanted) {
   return *a == *b ? op.ends_with('=') : (*a < *b) == op.starts_with('<');
 }
 
-Json Expect(Driver&, Arguments& arguments) {
+Json Expect(Driver& driver, Arguments& arguments) {
   const std::string_view line = arguments.Rest();
   std::string_view op = kOperators[0];
   for (const std::string_view each : kOperators) op = line.find(each) < line.find(op) ? each : op;
@@ -80,7 +81,7 @@ Json Expect(Driver&, Arguments& arguments) {
 
   const std::string_view key = Arguments(line.substr(0, at)).Rest(),
                          text = Arguments(line.substr(at + op.size())).Rest();
-  const Json state = State();
+  const Json state = State(driver);
   const Json actual = state.Find(key) ? *state.Find(key) : ValueOf(key);
   if (!Holds(actual, Arguments(op).Rest(), Json::Parse(text).value_or(text))) {
     throw Failure(fmt::format("expected {}, but it is {}", line, actual.Text()));
@@ -91,9 +92,9 @@ Json Expect(Driver&, Arguments& arguments) {
 }  // namespace
 
 void AddQueryCommands(Driver& driver) {
-  driver.Add("state", [](Driver&, Arguments& arguments) {
+  driver.Add("state", [](Driver& driver, Arguments& arguments) {
     arguments.End();
-    return State();
+    return State(driver);
   });
   driver.Add("get", [](Driver&, Arguments& arguments) { return Json::Object{{"value", ValueOf(arguments.Rest())}}; });
   driver.Add("expect", Expect);
