@@ -1,0 +1,152 @@
+#include "framework/saves/save_manager.h"
+#include "game/progression/level/player_level_manager.h"
+#include "game/simulation/money/money_place_controller.h"
+#include "tests/game/progression/buildings/small_city.h"
+#include "tests/support/expected_errors.h"
+
+namespace pelmora {
+namespace {
+
+using testing::HasSubstr;
+
+struct SavedProgress : SmallCity {
+  int Pile() { return InCity("Pile").Get<MoneyPlaceController>().MoneyCount; }
+  bool StandsAt(const std::string& name) {
+    return glm::distance(Locate<Player>()->Self().Position(), InCity(name).Position()) < 0.1f;
+  }
+  void TravelTo(int id) {
+    GameDataLoader::SetActiveCityId(id);
+    Service<engine::Scenes>().Load("Small Cities");
+    Wait(0.1);
+  }
+};
+
+TEST_F(SavedProgress, TheStartingMoneyIsPaidOnceAndWaitsUntilItIsCollected) {
+  Start();
+  EXPECT_TRUE(StandsAt("Street"));
+  stage->world.Quit();
+  Start();
+  EXPECT_EQ(Pile(), 220);
+
+  StandOn("Pile");
+  Wait(0.2);
+  stage->world.Quit();
+  Start();
+  EXPECT_EQ(Pile(), 0);
+  EXPECT_EQ(Money(), 220);
+}
+
+TEST_F(SavedProgress, EveryKindOfSaveKeepsTheWalletAndThePartPaymentInStep) {
+  const struct {
+    const char* name;
+    std::function<void()> happen;
+    bool saves;
+  } cases[] = {
+      {"59 s", [&] { Wait(58); }, false},
+      {"a minute", [&] { Wait(60); }, true},
+      {"pause", [&] { stage->world.SetPaused(true); }, true},
+      {"quit", [&] { stage->world.Quit(); }, true},
+      {"leaving the scene", [&] { stage->Load("- use: singletons"); }, true},
+      {"the wallet's save", [] { Locate<PropertiesManager>()->SaveData(); }, true},
+  };
+  for (const auto& [name, happen, saves] : cases) {
+    StartFrom("{}");
+    Give(90);
+    StandOn("Spot 0");
+    Wait(0.17);
+    StandOn("Street");
+    happen();
+    Start();
+    EXPECT_EQ(Money(), saves ? 70 : 0) << name;
+    EXPECT_EQ(Spot(0).CurrentMoneyCount, saves ? 20 : 0) << name;
+  }
+}
+
+TEST_F(SavedProgress, ACrashRightAfterAPurchaseKeepsTheStepItsExperienceAndTheChange) {
+  Start();
+  Give(7);
+  BuyStep();
+  Start();
+  EXPECT_EQ(City().buildingCompletedCount, 1);
+  EXPECT_EQ(Locate<PlayerLevelManager>()->PLayerXp, 3);
+  EXPECT_EQ(Money(), 7);
+  EXPECT_EQ(Spot(1).CurrentMoneyCount, 0);
+  EXPECT_TRUE(StandsAt("Inside"));
+}
+
+TEST_F(SavedProgress, EachCityKeepsItsOwnProgressAndOpensTheNextAtItsLevel) {
+  Start();
+  Give(7);
+  BuyStep();
+  TravelTo(4);
+  EXPECT_EQ(Pile(), 70);
+  EXPECT_EQ(Money(), 0);
+  BuyStep();
+  EXPECT_FALSE(City().goNewMap);
+  Wait(5);
+  BuyStep();
+  EXPECT_TRUE(City().goNewMap);
+
+  TravelTo(0);
+  EXPECT_EQ(Money(), 7);
+  EXPECT_EQ(City().buildingCompletedCount, 1);
+  EXPECT_EQ(GameDataLoader::current->UnlockMapCount(), 2);
+  EXPECT_EQ(GameDataLoader::current->GetLastCity().id, 4);
+}
+
+TEST_F(SavedProgress, AnOlderSaveIsConvertedOnceAndACrashDoesNotUndoIt) {
+  StartFrom(R"({"mapData": [{"id": 0, "playerXp": 8}, {"id": 4, "playerXp": 2}]})", false);
+  Start();
+  EXPECT_EQ(City().buildingCompletedCount, 2);
+  EXPECT_EQ(GameDataLoader::current->GetLastCity().buildingCompletedCount, 0);
+
+  StartFrom(R"({"mapData": [{"id": 0, "playerXp": 8}]})");
+  EXPECT_EQ(City().buildingCompletedCount, 0);
+}
+
+TEST_F(SavedProgress, AReplacedOrEmptiedStoreIsNotSavedOver) {
+  Start();
+  BuyStep();
+  Store().Set("GAME_DATA", platform::Json::Parse(R"({"mapData": [{"buildingCompletedCount": 2}]})").value());
+  GameDataLoader::SetData();
+  stage->world.SetPaused(true);
+  stage->world.SetPaused(false);
+  Enter();
+  EXPECT_EQ(City().buildingCompletedCount, 2);
+
+  stage->assets.AddFile("scenes/splash_screen.yaml", "children: [{use: singletons}]");
+  SaveManager::DeleteAllSaves();
+  Wait(0.1);
+  EXPECT_FALSE(SaveManager::KeyExists(SaveManager::GameData));
+}
+
+TEST_F(SavedProgress, ABadSaveLoadsToAPlayableGameAndSaysWhatWasWrong) {
+  const struct {
+    const char* record;
+    const char* said;
+    int steps;
+  } cases[] = {
+      {R"({"activeCityId": 77, "mapData": [{"buildingCompletedCount": 1}]})", "city 77", 1},
+      {R"({"mapData": [{"buildingCompletedCount": 2147483647}]})", "the city has 3", 3},
+      {R"({"mapData": [{"buildingCompletedCount": -2}]})", "buildingCompletedCount = -2", 0},
+      {R"({"mapData": [{"playerXp": -5, "buildingRemainingMoneyCount": -9}]})", "MoneyCount = -9", 0},
+      {R"({"mapData": [{"buildingData": [{"buildingId": 1, "amountOfMoney": -4}]}]})", "amountOfMoney = -4", 0},
+      {R"({"mapData": [{"upgradeLevels": [{"upgradeType": 3, "level": -1}]}]})", "level = -1", 0},
+      {R"({"mapData": [{"buildingRemainingMoneyCount": 100}]})", "costs 100", 0},
+      {R"({"mapData": [null]})", "empty entry", 0},
+      {R"({"mapData": "all of them"})", "GAME_DATA_UNREADABLE", 0},
+  };
+  for (const auto& [record, said, steps] : cases) {
+    SCOPED_TRACE(record);
+    const test::ExpectedErrors log;
+    StartFrom(record);
+    EXPECT_THAT(log.wholeLog, HasSubstr(said));
+    EXPECT_EQ(City().buildingCompletedCount, steps);
+    if (!Steps().EndBuildingPlace()) BuyStep();
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+  }
+  EXPECT_TRUE(SaveManager::KeyExists(SaveManager::UnreadableGameData));
+}
+
+}  // namespace
+}  // namespace pelmora
