@@ -13,21 +13,6 @@ struct OneUseMachine : Component, WorkingMachine {};
 struct BuildSteps : SmallCity {
   bool OffersTour() { return stage->Find("/Canvas/Main/Hud/Menu/Next Step").IsActive(); }
   BuildingSkinController& Skins() { return *Counter().buildingSkinController; }
-
-  /// Starts in the first city, with this change to its world.
-  void EnterChangedCity(const std::string& change) {
-    Boot();
-    stage->types.Add<OneUseMachine>();
-    stage->assets.AddFile("scenes/changed.yaml", R"(
-use: scenes/gameplay_1
-children:
-  - name: Managers/Cities
-    CityManager:
-      CityInfos: [{use: small_city/first, city: {use: small_city/world, with: {info: small_city/first}, )" +
-                                                     change + "}}]");
-    Service<engine::Scenes>().LoadNow("Changed");
-    Wait(0.1);
-  }
 };
 
 TEST_F(BuildSteps, MoneyFlowsInFifthsStopsWhenItRunsOutAndGoesOnWithIncome) {
@@ -93,10 +78,24 @@ TEST_F(BuildSteps, TheLastStepCompletesTheCityAndAWaitingTourFreesThePlayer) {
 }
 
 TEST_F(BuildSteps, AStepCanHoldTheNextBackUntilItsMachineIsUsed) {
-  EnterChangedCity(R"(OneUseMachine: {}, CityController: {buildingPlaceInfos: [
-      {price: 5, buildingPlace: Spot 0, buildingPlaceControllers: [Door], afterTask: true,
-       showAfterSportMachineTask: ., trueGamObjectAfterTask: [Spot 1]},
-      {price: 5, buildingPlace: Spot 1}]})");
+  Boot();
+  stage->types.Add<OneUseMachine>();
+  stage->assets.AddFile("scenes/with_machine.yaml", R"(
+use: scenes/gameplay_1
+children:
+  - name: Managers/Cities
+    CityManager:
+      CityInfos:
+        - use: small_city/first
+          city:
+            OneUseMachine: {}
+            CityController:
+              buildingPlaceInfos:
+                - {price: 5, buildingPlace: Spot 0, buildingPlaceControllers: [Door], afterTask: true,
+                   showAfterSportMachineTask: ., trueGamObjectAfterTask: [Spot 1]}
+                - {price: 5, buildingPlace: Spot 1}
+)");
+  Enter("With Machine");
   BuyStep();
   EXPECT_FALSE(IsFrozen() || OffersTour() || InCity("Spot 1").IsActive());
 

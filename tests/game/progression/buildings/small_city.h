@@ -27,8 +27,8 @@ class SmallCity : public testing::Test, public Tracked {
     stage->world.Provide<platform::Device>(device);
   }
 
-  void Enter() {
-    Service<engine::Scenes>().LoadNow("Small Cities");
+  void Enter(const std::string& scene = "Small Cities") {
+    Service<engine::Scenes>().LoadNow(scene);
     Wait(0.1);
   }
 
