@@ -1,6 +1,7 @@
 #include "framework/saves/save_manager.h"
 #include "game/progression/level/player_level_manager.h"
 #include "game/simulation/money/money_place_controller.h"
+#include "game/simulation/storages/item_storage.h"
 #include "tests/game/progression/buildings/small_city.h"
 #include "tests/support/expected_errors.h"
 
@@ -34,6 +35,22 @@ TEST_F(SavedProgress, TheStartingMoneyIsPaidOnceAndWaitsUntilItIsCollected) {
   Start();
   EXPECT_EQ(Pile(), 0);
   EXPECT_EQ(Money(), 220);
+}
+
+TEST_F(SavedProgress, ABuildingKeepsItsPileAndItsCoinsAsTheyChange) {
+  StartFrom(R"({"mapData": [{"buildingCompletedCount": 1,
+      "buildingData": [{"buildingId": 1, "amountOfMoney": 40, "amountOfBitcoin": 9}]}]})");
+  const auto coins = [&] { return InCity("Door/Coins").Get<ItemStorage>().storage->TotalItemCount(); };
+  EXPECT_EQ(coins(), 9);
+  StandOn("Door/Coins/Zone");
+  Wait(3);
+  const int left = coins();
+  ASSERT_LT(left, 9);
+
+  stage->world.Quit();
+  Start();
+  EXPECT_EQ(coins(), left);
+  EXPECT_EQ(Pile(), 40);
 }
 
 TEST_F(SavedProgress, EveryKindOfSaveKeepsTheWalletAndThePartPaymentInStep) {
