@@ -43,6 +43,7 @@ void Scenes::LoadNow(const std::string& name) {
   for (const Node& top : tops->items) builder.Add(top, world.Root());
   builder.Bind();
   builder.Wake();
+  if (wakeFailure) throw *std::exchange(wakeFailure, std::nullopt);
   Guarded([&] { OnLoaded.Raise(currentName); });
   lastLoadMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }

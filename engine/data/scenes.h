@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/errors.h"
 #include "engine/core/event.h"
 
 namespace engine {
@@ -20,6 +21,9 @@ class Scenes : public Tracked {
 
   /// For the start of a game, outside any frame. Bad data throws a DataError.
   void LoadNow(const std::string& name);
+
+  /// For what makes a vital part of the scene as it wakes: the load ends with this error once all has woken.
+  void FailLoad(const DataError& error) { wakeFailure = error; }
 
   bool Exists(std::string_view name) const;
 
@@ -45,6 +49,7 @@ class Scenes : public Tracked {
   std::string currentName;
   std::optional<std::string> pending;
   std::optional<std::string> failure;
+  std::optional<DataError> wakeFailure;
   double lastLoadMilliseconds = 0;
 };
 

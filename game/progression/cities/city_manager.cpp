@@ -1,5 +1,6 @@
 #include "game/progression/cities/city_manager.h"
 
+#include "engine/data/scenes.h"
 #include "engine/motion/tween.h"
 #include "framework/progress/game_data_loader.h"
 #include "framework/registry/service_locator.h"
@@ -31,7 +32,11 @@ void CityManager::OnWake() {
   Locate<PlayerLevelManager>()->OnLevelUp.Add(this, &CityManager::OnLevelUp);
   const Asset<CityInfo> info = CurrentCityInfo();
   engine::tween::Rotate(*lightTransform, info->LightDirection, kSecondsToTurnLight);
-  info->city.Create();
+  try {
+    info->city.Create();
+  } catch (const engine::DataError& error) {
+    return Service<engine::Scenes>().FailLoad(error);
+  }
   OnLevelUp();
   OnCityCreated.Raise();
 }

@@ -110,6 +110,23 @@ children:
   EXPECT_TRUE(City().mapCompleted) << "a step need not have a building";
 }
 
+TEST_F(BuildSteps, ACityThatCouldNotBePlayedOrSavedStopsTheLoad) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"CityController: {buildingPlaceInfos: [{buildingPlace: Spot 0}]}", "Spot 0 needs a price"},
+      {"CityController: {buildingPlaceInfos: [{price: 1, buildingPlace: Spot 0}]}", "pile would not be saved"},
+      {"children: [{name: Counter, BuildingPlaceController: {Id: 1}}]", "both have the Id 1"},
+  };
+  for (const auto& [change, said] : cases) {
+    Boot();
+    const std::string cities = "[{use: small_city/first, city: {" + change + "}}]";
+    stage->assets.AddFile("scenes/bad.yaml",
+                          "use: scenes/gameplay_1\n"
+                          "children: [{name: Managers/Cities, CityManager: {CityInfos: " +
+                              cities + "}}]");
+    EXPECT_THAT([&] { Enter("Bad"); }, testing::ThrowsMessage<engine::DataError>(testing::HasSubstr(said)));
+  }
+}
+
 TEST_F(BuildSteps, ABuildingGainsALevelAtEachOfItsStepsAndItsSkinAddsToItsFigures) {
   StartFrom(R"({"mapData": [{"buildingCompletedCount": 1}]})");
   int activations = 0;
