@@ -1,6 +1,7 @@
 #include "engine/motion/animator.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/joystick.h"
+#include "game/progression/upgrades/upgrade_power_manager.h"
 #include "tests/game/simulation/yard.h"
 
 namespace pelmora {
@@ -57,6 +58,16 @@ TEST_F(ThePlayerCharacter, IsKeptOnTheFloor) {
   EXPECT_EQ(ThePlayer().Self().Position(), kOrigin + Vec3(3, 0, 0));
   StandAt({3, -2, 0});
   EXPECT_EQ(ThePlayer().Self().Position(), kOrigin);
+}
+
+TEST_F(ThePlayerCharacter, ACapacityUpgradeMakesRoomInAFullBagAtOnce) {
+  const Object& fullSign = *ThePlayer().Self().Find("Full");
+  Fill(Bag(), "bottle", Bag().capacity);
+  EXPECT_TRUE(fullSign.IsActive());
+
+  Locate<UpgradePowerManager>()->UpgradePower(UpgradeType::PlayerCapacity);
+  EXPECT_TRUE(Bag().CanAddItem(Kind("bottle")));
+  EXPECT_FALSE(fullSign.IsActive());
 }
 
 TEST_F(ThePlayerCharacter, ANewSkinGoesOnCarrying) {

@@ -1,6 +1,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/ui/label.h"
 #include "game/progression/building_skins/building_skin_controller.h"
+#include "game/progression/buildings/building_place_controller.h"
 #include "game/simulation/storages/limited_storage.h"
 #include "game/simulation/storages/robbed_items_storage.h"
 #include "tests/game/simulation/yard.h"
@@ -38,6 +39,25 @@ TEST_F(Storages, FlyingItemsTakeRoomButCannotBeTaken) {
   shelf.AddItem(flying, true);
   EXPECT_FALSE(shelf.GetItem());
   EXPECT_EQ(shelf.TotalItemCount(), 1);
+}
+
+TEST_F(Storages, CapacityFollowsTheLevelOfTheBuildingAndWakesWhoeverWaitsForRoom) {
+  Object& counter = Build(R"(
+BuildingPlaceController:
+  Id: 900
+  buildings: [{repeat: [4, 7], buildingSettings: {Capacity: <i>}, buildingPlace: Spot}]
+children:
+  - {use: gym/build_spot, name: Spot, active: false, with: {icon: icons/shop}}
+  - {use: gym/storage, with: {info: storages/bottle_shelf, capacity: 0, building: ..}}
+)");
+  auto& shelf = *counter.FindBelow<LimitedStorage>();
+  std::vector<int> announced;
+  shelf.OnCanAdd.Add(&shelf, [&] { announced.push_back(shelf.Capacity); });
+  EXPECT_FALSE(shelf.CanAdd());
+
+  counter.Get<BuildingPlaceController>().UpgradeBuildingPlace();
+  counter.Get<BuildingPlaceController>().UpgradeBuildingPlace();
+  EXPECT_THAT(announced, testing::ElementsAre(4, 7));
 }
 
 TEST_F(Storages, TheBagHoldsOneKindAndOnlyTrashPassesItsCapacity) {
