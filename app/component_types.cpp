@@ -11,6 +11,7 @@
 #include "framework/types.h"
 #include "game/progression/cities/types.h"
 #include "game/progression/types.h"
+#include "game/simulation/energy/types.h"
 #include "game/simulation/factories/types.h"
 #include "game/simulation/items/types.h"
 #include "game/simulation/money/types.h"
@@ -37,6 +38,7 @@ void AddComponentTypes(engine::TypeRegistry& types) {
   AddPlayerTypes(types);
   AddStorageTypes(types);
   AddFactoryTypes(types);
+  AddEnergyTypes(types);
   AddZoneTypes(types);
   AddProgressionTypes(types);
   AddCityTypes(types);

@@ -17,7 +17,12 @@ Vec3 CatmullRom(Vec3 a, Vec3 b, Vec3 c, Vec3 d, float t) {
 
 }  // namespace
 
-void Spline::OnBound() {
+void Spline::SetPoints(std::vector<Vec3> newPoints) {
+  points = std::move(newPoints);
+  Measure();
+}
+
+void Spline::Measure() {
   if (points.size() < 2) throw DataError("give at least two points");
   const auto point = [&](int index) { return points[std::clamp(index, 0, Count(points) - 1)]; };
   corners = {points[0]};

@@ -10,6 +10,9 @@ namespace engine {
 /// A path through points given in its object's space, measured so that equal shares are equal distances.
 class Spline : public Component {
  public:
+  /// At least two.
+  void SetPoints(std::vector<Vec3> newPoints);
+
   /// In the world. The share is clamped to 0..1.
   Vec3 PointAt(float share) const;
   Vec3 DirectionAt(float share) const;
@@ -21,7 +24,8 @@ class Spline : public Component {
   const std::vector<Vec3>& Corners() const { return corners; }
 
  private:
-  void OnBound() override;
+  void OnBound() override { Measure(); }
+  void Measure();
 
   std::vector<Vec3> points;
   bool smooth = false;  ///< A curve through the points rather than straight lines between them.

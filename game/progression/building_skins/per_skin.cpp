@@ -6,6 +6,10 @@ namespace pelmora {
 
 int SkinIndex(const Ref<BuildingSkinController>& skins) { return skins ? skins->CurrentBuildingSkinIndex() : 0; }
 
+Object& ShownModel(Object& building, const Ref<BuildingSkinController>& skins) {
+  return skins ? *skins->CurrentBuildingSkinItem().model : building;
+}
+
 void CheckPerSkin(std::string_view field, size_t length, const Ref<BuildingSkinController>& skins) {
   const int wanted = skins ? skins->SkinCount() : 1;
   if (std::cmp_equal(length, wanted)) return;

@@ -20,6 +20,9 @@ decltype(auto) ForSkin(List& list, const Ref<BuildingSkinController>& skins) {
   return At(list, SkinIndex(skins));
 }
 
+/// The shown skin's model; the building itself when it has no skins.
+Object& ShownModel(Object& building, const Ref<BuildingSkinController>& skins);
+
 /// For OnBound: stops the load unless the list has the right length.
 void CheckPerSkin(std::string_view field, size_t length, const Ref<BuildingSkinController>& skins);
 

@@ -11,6 +11,7 @@
 #include "game/progression/buildings/building_place_controller.h"
 #include "game/progression/buildings/building_place_manager.h"
 #include "game/progression/upgrades/upgrade_power_manager.h"
+#include "game/simulation/energy/miners_controller.h"
 #include "game/simulation/money/money_info.h"
 #include "game/simulation/money/money_place_controller.h"
 #include "game/simulation/player/player.h"
@@ -57,6 +58,12 @@ void CityController::OnBound() {
     throw std::invalid_argument(
         "the first pile would not be saved; make it the moneyPlaceController of a building that a step lists");
   }
+}
+
+int CityController::GetCryptoEarnedForServer() {
+  int sum = 0;
+  for (const auto& group : _minersControllers) sum = SaturatingAdd(sum, group->GetCryptoEarnedForServer());
+  return sum;
 }
 
 void CityController::OnWake() {

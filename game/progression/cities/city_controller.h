@@ -10,6 +10,7 @@ class Label;
 namespace pelmora {
 
 struct LevelUpRewardInfo;
+class MinersController;
 struct MoneyInfo;
 class MoneyPlaceController;
 struct PlayerLevelInfo;
@@ -22,6 +23,9 @@ class CityController : public Component {
   // Whether difficult customers of that kind may come.
   bool CallBuildingIsBought() const;
   bool SleepBuildingIsBought() const;
+
+  /// The coins that its miners have made since the last call.
+  int GetCryptoEarnedForServer();
 
   Vec3 GetWorkerSpanPosition() const { return workerSpanPlace->Position(); }
 
@@ -53,11 +57,12 @@ class CityController : public Component {
   Ref<BuildingPlace> firstDoor;  ///< The first step.
   Ref<MoneyPlaceController> firstMoneyPlaceController;
   std::vector<Asset<UpgradePowerInfo>> upgradePowerInfos;
+  std::vector<Ref<MinersController>> _minersControllers;
 
-  BIND_FIELDS(cityInfo, levelUpRewardInfo, playerLevelInfo, theBuildingAfterWhichTheSleepCustomerIsActivated,
-              theBuildingAfterWhichTheCallCustomerIsActivated, moneyInfo, itemPriceTexts, playerFirstPlace,
-              playerDefaultPlace, workerSpanPlace, playMusic, firstDoor, firstMoneyPlaceController, upgradePowerInfos,
-              buildingPlaceInfos)
+  BIND_FIELDS(_minersControllers, cityInfo, levelUpRewardInfo, playerLevelInfo,
+              theBuildingAfterWhichTheSleepCustomerIsActivated, theBuildingAfterWhichTheCallCustomerIsActivated,
+              moneyInfo, itemPriceTexts, playerFirstPlace, playerDefaultPlace, workerSpanPlace, playMusic, firstDoor,
+              firstMoneyPlaceController, upgradePowerInfos, buildingPlaceInfos)
 };
 
 }  // namespace pelmora

@@ -52,8 +52,9 @@ Routine FactoryTimeController::StartCreatItem() {
 }
 
 void FactoryTimeController::OnCreateItem() {
+  if (!isActiveTask) return;  // The clip of a product that was abandoned.
   ItemReference& product = Locate<ItemsManager>()->GetItem(itemInfo);
-  product.Self().SetPosition(ForSkin(createPositions, buildingSkinController)->Position());
+  product.Self().SetPosition(CreatePosition().Position());
   product.Self().SetRotation(engine::FromEuler({0, Random().Range(-360, 360), 0}));
   finalStorage->AddItem(product, true);
   OnEndCreateAnimation();
@@ -83,8 +84,7 @@ void FactoryTimeController::AbandonProduct() {
 }
 
 engine::Animator* FactoryTimeController::FindAnimator() const {
-  const Object& model = buildingSkinController ? *buildingSkinController->CurrentBuildingSkinItem().model : Self();
-  return model.FindBelow<engine::Animator>();
+  return ShownModel(Self(), buildingSkinController).FindBelow<engine::Animator>();
 }
 
 }  // namespace pelmora

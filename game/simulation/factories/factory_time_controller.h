@@ -35,6 +35,11 @@ class FactoryTimeController : public Component {
   virtual Routine StartCreatItem();
   virtual void OnEndCreateAnimation();
 
+  Object& CreatePosition() const { return *ForSkin(createPositions, buildingSkinController); }
+
+  PerSkin<Ref<Object>> createPositions;  ///< Where products appear.
+  bool isActiveTask = false;             ///< A product is in the making.
+
  private:
   void Activate();
   void AbandonProduct();
@@ -45,12 +50,10 @@ class FactoryTimeController : public Component {
   bool hasAddAnimation = false;
   Asset<ItemInfo> itemInfo;
   Ref<LimitedStorage> finalStorage;
-  PerSkin<Ref<Object>> createPositions;  ///< Where products appear.
 
   Ref<engine::Animator> animator;
   RoutineHandle production;
-  bool isActive = false;      ///< The building stands.
-  bool isActiveTask = false;  ///< A product is in the making.
+  bool isActive = false;  ///< The building stands.
 
   BIND_FIELDS(buildingPlaceController, buildingSkinController, hasAddAnimation, itemInfo, finalStorage, createPositions)
   BIND_METHODS(OnCreateItem)
