@@ -12,6 +12,7 @@
 #include "game/progression/cities/types.h"
 #include "game/progression/types.h"
 #include "game/simulation/energy/types.h"
+#include "game/simulation/customers/types.h"
 #include "game/simulation/factories/types.h"
 #include "game/simulation/items/types.h"
 #include "game/simulation/money/types.h"
@@ -40,6 +41,7 @@ void AddComponentTypes(engine::TypeRegistry& types) {
   AddFactoryTypes(types);
   AddEnergyTypes(types);
   AddZoneTypes(types);
+  AddCustomerTypes(types);
   AddProgressionTypes(types);
   AddCityTypes(types);
 }

@@ -55,6 +55,9 @@ class ParticleSystem : public FlatVisual {
   void Emit(int count);
   bool IsPlaying() const { return isEmitting || !particles.empty(); }
 
+  /// Seconds for which it has been throwing; 0 when it is not.
+  float PlaybackTime() const { return isEmitting ? elapsed : 0; }
+
   /// The living ones, oldest first, to read and to change. Valid until the next Emit or the end of the frame.
   std::span<Particle> Particles() { return particles; }
 
