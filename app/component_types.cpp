@@ -19,6 +19,7 @@
 #include "game/simulation/movement/types.h"
 #include "game/simulation/player/types.h"
 #include "game/simulation/storages/types.h"
+#include "game/simulation/workers/types.h"
 #include "game/simulation/zones/types.h"
 
 namespace pelmora {
@@ -42,6 +43,7 @@ void AddComponentTypes(engine::TypeRegistry& types) {
   AddEnergyTypes(types);
   AddZoneTypes(types);
   AddCustomerTypes(types);
+  AddWorkerTypes(types);
   AddProgressionTypes(types);
   AddCityTypes(types);
 }
