@@ -8,12 +8,18 @@
 #include "game/progression/level/player_level_manager.h"
 #include "game/progression/player_skins/player_skin_manager.h"
 #include "game/progression/shop/shop_manager.h"
+#include "game/progression/buildings/building_place_controller.h"
+#include "engine/ui/image.h"
+#include "game/progression/upgrades/upgrade_power_dialog.h"
 #include "game/progression/upgrades/upgrade_power_manager.h"
+#include "game/progression/upgrades/upgrade_power_place.h"
+#include "game/simulation/zones/player_enter_controller.h"
 
 namespace pelmora {
 
 void AddProgressionTypes(engine::TypeRegistry& types) {
   types.Add<PlayerLevelManager, PlayerSkinManager, ShopManager, UpgradePowerManager>();
+  types.Add<UpgradePowerDialog, UpgradePowerPlace, UpgradePowerPlaceManager, UpgradePowerReference>();
 }
 
 }  // namespace pelmora

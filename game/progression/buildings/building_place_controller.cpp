@@ -8,6 +8,7 @@
 #include "game/simulation/money/money_info.h"
 #include "game/simulation/money/money_place_controller.h"
 #include "game/simulation/storages/item_storage.h"
+#include "game/simulation/workers/work_place.h"
 
 namespace pelmora {
 
@@ -63,6 +64,11 @@ void BuildingPlaceController::Initialize(int index) {
 void BuildingPlaceController::Refresh() {
   ++level;
   for (int i = 0; i <= level && i < MaxLevel(); ++i) buildings[i].buildingPlace->Completed();
+  CheckSupervisor();
+}
+
+void BuildingPlaceController::CheckSupervisor() {
+  if (workPlace && CurrentBuildingPlace().buildingSettings->ActiveSupervisor) workPlace->SetSupervisor();
 }
 
 void BuildingPlaceController::EndSetData() {
@@ -105,6 +111,7 @@ void BuildingPlaceController::CheckSkinData() {
 void BuildingPlaceController::UpgradeBuildingPlace() {
   ++level;
   if (level < MaxLevel()) buildings[level].buildingPlace->Purchased();
+  CheckSupervisor();
   if (buildingSkinController) {
     CheckSkinData();
     buildingSkinController->Refresh(CurrentBuildingData().listBuildingSkins);

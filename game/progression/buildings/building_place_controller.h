@@ -11,6 +11,7 @@ struct BuildingSkinInfo;
 class ItemStorage;
 struct MoneyInfo;
 class MoneyPlaceController;
+class WorkPlace;
 
 /// The figures of one level of a building.
 struct BuildingSettings {
@@ -79,8 +80,10 @@ class BuildingPlaceController : public Component {
   const BuildingSkinInfo& Skin() const;
   void CheckSkinData();
   void RestoreSkin();
+  void CheckSupervisor();
 
   OptionalRef<ItemStorage> itemStorage;
+  OptionalRef<WorkPlace> workPlace;
   OptionalAsset<MoneyInfo> moneyInfo;  ///< What a job pays.
   std::vector<Building> buildings;
 
@@ -88,7 +91,7 @@ class BuildingPlaceController : public Component {
   int level = -1;
   bool isRestored = false;
 
-  BIND_FIELDS(Id, itemStorage, moneyPlaceController, moneyInfo, buildingSkinController, buildings)
+  BIND_FIELDS(Id, itemStorage, workPlace, moneyPlaceController, moneyInfo, buildingSkinController, buildings)
 };
 
 }  // namespace pelmora

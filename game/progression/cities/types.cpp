@@ -14,6 +14,7 @@
 #include "game/progression/upgrades/upgrade_power_info.h"
 #include "game/simulation/items/item_info.h"
 #include "game/simulation/money/money_info.h"
+#include "game/simulation/workers/work_place.h"
 
 namespace pelmora {
 

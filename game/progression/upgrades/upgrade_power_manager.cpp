@@ -24,6 +24,13 @@ Asset<UpgradePowerInfo> UpgradePowerManager::GetUpgradeInfo(UpgradeType upgradeT
   return nullptr;
 }
 
+std::optional<ProductCost> UpgradePowerManager::NextLevelCost(UpgradeType upgradeType) {
+  const std::vector<UpgradeLevelInfo>& table = Table(upgradeType);
+  const int level = std::max(Record(upgradeType).level, 0);
+  if (level >= Count(table) - 1) return std::nullopt;
+  return table[level].productCost;
+}
+
 void UpgradePowerManager::UpgradePower(UpgradeType upgradeType) {
   int& level = Record(upgradeType).level;
   level = std::clamp(SaturatingAdd(level, 1), 0, Count(Table(upgradeType)) - 1);

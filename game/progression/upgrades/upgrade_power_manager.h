@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/vocabulary.h"
 #include "game/progression/upgrades/upgrade_power_info.h"
 
@@ -17,6 +19,9 @@ class UpgradePowerManager : public Component {
 
   UpgradeLevel GetUpgradeLevel(UpgradeType upgradeType) { return Record(upgradeType); }
   std::vector<UpgradeLevel> GetUpgradeLevels() const { return upgradeLevels; }
+
+  /// None at the highest level.
+  std::optional<ProductCost> NextLevelCost(UpgradeType upgradeType);
 
   /// One level up, as far as the table goes. Paying for it is the caller's business.
   void UpgradePower(UpgradeType upgradeType);

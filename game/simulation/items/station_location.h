@@ -5,15 +5,16 @@
 
 namespace pelmora {
 
-/// Where workers stand to load, unload or serve. They face the way that its object does.
+/// Where workers stand to load, unload or serve. They look at `facing`, or else the way that its object does.
 class StationLocation : public Component {
  public:
   Vec3 GetPosition(int index) const { return At(positions, index)->Position(); }
-  Vec3 LookAtPosition() const { return Self().Position() + Self().Forward(); }
+  Vec3 LookAtPosition() const { return facing ? facing->Position() : Self().Position() + Self().Forward(); }
 
   std::vector<Ref<Object>> positions;
+  OptionalRef<Object> facing;
 
-  BIND_FIELDS(positions)
+  BIND_FIELDS(positions, facing)
 };
 
 /// Chooses the station of the building's present skin.

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/progression/upgrades/upgrade_power_reference.h"
+
+namespace pelmora {
+
+/// Sells the next level of each of its rows' powers.
+class UpgradePowerDialog : public Component {
+ public:
+  bool IsActive() const { return panel->IsActive(); }
+
+  void OpenDialog();
+  void CloseDialog();
+  void OnClickCloseDialog() { CloseDialog(); }
+
+  std::vector<Ref<UpgradePowerReference>> upgradeReferences;
+  Event<> OnCloseDialog;
+
+ private:
+  void OnWake() override;
+
+  void Refresh();
+  void OnCheckUpgrade(UpgradeType type, CostType costType);
+  void OnShowAdUpgrade(UpgradeType type);
+  void Upgrade(UpgradeType type, ProductCost paid);
+
+  Ref<Object> panel;
+
+  BIND_FIELDS(panel, upgradeReferences)
+  BIND_METHODS(OnClickCloseDialog)
+};
+
+}  // namespace pelmora
