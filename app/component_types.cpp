@@ -18,6 +18,7 @@
 #include "game/simulation/money/types.h"
 #include "game/simulation/movement/types.h"
 #include "game/simulation/player/types.h"
+#include "game/simulation/sport_machines/types.h"
 #include "game/simulation/storages/types.h"
 #include "game/simulation/workers/types.h"
 #include "game/simulation/zones/types.h"
@@ -43,6 +44,7 @@ void AddComponentTypes(engine::TypeRegistry& types) {
   AddEnergyTypes(types);
   AddZoneTypes(types);
   AddCustomerTypes(types);
+  AddSportMachineTypes(types);
   AddWorkerTypes(types);
   AddProgressionTypes(types);
   AddCityTypes(types);
