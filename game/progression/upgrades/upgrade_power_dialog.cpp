@@ -35,8 +35,8 @@ void UpgradePowerDialog::Refresh() {
 void UpgradePowerDialog::OnCheckUpgrade(UpgradeType type, CostType costType) {
   const std::optional<ProductCost> cost = Locate<UpgradePowerManager>()->NextLevelCost(type);
   if (!cost || cost->costType != costType) return;
-  Locate<ShopManager>()->PurchaseItem(costType, cost->price, {this, [this, type, paid = *cost] { Upgrade(type, paid); }},
-                                      nullptr);
+  Locate<ShopManager>()->PurchaseItem(costType, cost->price,
+                                      {this, [this, type, paid = *cost] { Upgrade(type, paid); }}, nullptr);
 }
 
 void UpgradePowerDialog::OnShowAdUpgrade(UpgradeType type) { Locate<UpgradePowerManager>()->UpgradePower(type); }

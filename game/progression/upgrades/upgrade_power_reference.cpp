@@ -31,7 +31,7 @@ void UpgradePowerReference::Refresh() {
 
 void UpgradePowerReference::ShowPrice(const ProductCost& cost) {
   CostIcon(cost.costType).SetActive(true);
-  MoneyImage->sprite = Locate<UIManager>()->MoneySprite;
+  MoneyImage->SetSprite(Locate<UIManager>()->MoneySprite);
   priceText->color = Locate<ShopManager>()->CanBuy(cost) ? engine::kWhite : kTooDear;
   priceText->SetText(ToKMBFormat(cost.price));
 }

@@ -38,8 +38,8 @@ class UpgradePowerReference : public Component {
   Ref<Object> maxIcon;
   Ref<engine::Image> MoneyImage;
 
-  BIND_FIELDS(upgradeType, levelText, levelFormat, priceText, freeTag, vantoCost, moneyCost, gemCost, buyButton, maxIcon,
-              MoneyImage)
+  BIND_FIELDS(upgradeType, levelText, levelFormat, priceText, freeTag, vantoCost, moneyCost, gemCost, buyButton,
+              maxIcon, MoneyImage)
   BIND_METHODS(OnClickUpgrade, OnClickShowAd)
 };
 

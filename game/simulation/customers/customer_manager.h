@@ -71,7 +71,7 @@ class CustomerManager : public Component {
   Ref<CustomerCreator> customerCreator;
   Ref<Player> player;
   std::vector<Ref<Customer>> difficultCustomers;
-  int sellerInQueueCount = 0;                       ///< Sellers that came while this was switched off.
+  int sellerInQueueCount = 0;                        ///< Sellers that came while this was switched off.
   bool failDifficultCustomerProblemSolving = false;  ///< All solving has been broken off since the player set out.
   bool _createVipCustomer = false;
   bool _createSpecialCustomer = false;

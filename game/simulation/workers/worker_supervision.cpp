@@ -5,12 +5,9 @@ namespace pelmora {
 
 void Worker::CheckSupervisionTask() {
   switch (workerTask.supervisionTaskInfo.supervisionTaskState) {
-    case SupervisionTaskState::OnWayPosition:
-      return WalkToWorkPlace();
-    case SupervisionTaskState::InPosition:
-      return StaffWorkPlace();
-    case SupervisionTaskState::EndSupervision:
-      return EndTask();
+    case SupervisionTaskState::OnWayPosition: return WalkToWorkPlace();
+    case SupervisionTaskState::InPosition: return StaffWorkPlace();
+    case SupervisionTaskState::EndSupervision: return EndTask();
   }
 }
 

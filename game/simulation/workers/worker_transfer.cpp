@@ -10,27 +10,18 @@ using enum TransferTaskState;
 void Worker::CheckTransferTask() {
   const TransferTaskData& task = workerTask.transferTaskData;
   switch (task.transferTaskState) {
-    case WayStorageProducer:
-      return WalkToProducer();
+    case WayStorageProducer: return WalkToProducer();
     case InStorageProducer:
       Halt();
       StopWatching();
       return GoOn(Loading);
-    case Loading:
-      handling = Start(Load());
-      return;
+    case Loading: handling = Start(Load()); return;
     case LoadingFinished:
       return GoOn(!task.storagesProducer.empty() && manualLoader->CanAdd() ? WayStorageProducer : WayStorageRequester);
-    case WayStorageRequester:
-      return WalkToRequester();
-    case InRequesterStorage:
-      Halt();
-      return GoOn(Unloading);
-    case Unloading:
-      handling = Start(Unload());
-      return;
-    case UnloadingFinished:
-      return EndTask();
+    case WayStorageRequester: return WalkToRequester();
+    case InRequesterStorage: Halt(); return GoOn(Unloading);
+    case Unloading: handling = Start(Unload()); return;
+    case UnloadingFinished: return EndTask();
   }
 }
 
