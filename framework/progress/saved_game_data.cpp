@@ -6,6 +6,9 @@
 namespace pelmora {
 namespace {
 
+/// Far above any storage's capacity. Each coin comes back as an object, so a wild count would exhaust the memory.
+constexpr int kMostStoredCoins = 1000;
+
 void MendCounts(MapData& city) {
   const auto mend = [&](auto& count, std::string_view name) {
     if (count >= 0) return;
@@ -20,6 +23,11 @@ void MendCounts(MapData& city) {
   for (BuildingData& building : city.buildingData) {
     mend(building.amountOfMoney, "amountOfMoney");
     mend(building.amountOfBitcoin, "amountOfBitcoin");
+    if (building.amountOfBitcoin > kMostStoredCoins) {
+      log::Warning("The save of city {} has amountOfBitcoin = {}; taking {}", city.id, building.amountOfBitcoin,
+                   kMostStoredCoins);
+      building.amountOfBitcoin = kMostStoredCoins;
+    }
   }
 }
 

@@ -148,6 +148,7 @@ TEST_F(SavedProgress, ABadSaveLoadsToAPlayableGameAndSaysWhatWasWrong) {
       {R"({"mapData": [{"buildingCompletedCount": -2}]})", "buildingCompletedCount = -2", 0},
       {R"({"mapData": [{"playerXp": -5, "buildingRemainingMoneyCount": -9}]})", "MoneyCount = -9", 0},
       {R"({"mapData": [{"buildingData": [{"buildingId": 1, "amountOfMoney": -4}]}]})", "amountOfMoney = -4", 0},
+      {R"({"mapData": [{"buildingData": [{"buildingId": 1, "amountOfBitcoin": 2000000000}]}]})", "taking 1000", 0},
       {R"({"mapData": [{"upgradeLevels": [{"upgradeType": 3, "level": -1}]}]})", "level = -1", 0},
       {R"({"mapData": [{"buildingRemainingMoneyCount": 100}]})", "costs 100", 0},
       {R"({"mapData": [null]})", "empty entry", 0},
