@@ -16,7 +16,7 @@ namespace pelmora {
 
 void AddCustomerTypes(engine::TypeRegistry& types) {
   types.Add<Customer, CustomerCreator, CustomerFeelingController, CustomerManager, DifficultCustomerManager>();
-  types.Add<InDoorSeller, PurchaseListDialog, TakeawaySeller>();
+  types.Add<InDoorSeller, PurchaseListDialog, Seller, TakeawaySeller>();
 }
 
 }  // namespace pelmora
