@@ -15,6 +15,7 @@ namespace pelmora {
 void AddEnergyTypes(engine::TypeRegistry& types) {
   types.Add<Cable>();
   types.Add<ElectronOnSplinePoolController>();
+  types.Add<EnergyGeneratorController>();
   types.Add<EnergyGeneratorItem>();
   types.Add<EnergyGeneratorWire>();
   types.Add<GenerateEnergyWithItem>();
