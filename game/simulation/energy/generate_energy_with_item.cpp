@@ -21,11 +21,13 @@ void GenerateEnergyWithItem::OnWake() {
 
 void GenerateEnergyWithItem::SetSkin() {
   mAnimation = ShownModel(Self(), _buildingSkinController).FindBelow<engine::Animator>();
-  mAnimation->SetBool(kActiveKey, burn.IsRunning());
+  mAnimation->SetBool(kActiveKey, active);
 }
 
 void GenerateEnergyWithItem::OnGenerate() {
-  if (!burn.IsRunning()) burn = Start(Burn());
+  if (active) return;
+  active = true;
+  Start(Burn());
 }
 
 Routine GenerateEnergyWithItem::Burn() {
@@ -36,6 +38,7 @@ Routine GenerateEnergyWithItem::Burn() {
     mAnimation->SetBool(kActiveKey, false);
     fuel->DestroyAnimation();
   }
+  EndGenerate();
 }
 
 }  // namespace pelmora

@@ -19,9 +19,11 @@ class GenerateEnergyWithItem : public Component {
  private:
   void OnWake() override;
   void OnFirstRun() override { SetSkin(); }
+  void OnDisable() override { EndGenerate(); }
 
   void SetSkin();
   void OnGenerate();
+  void EndGenerate() { active = false; }
   Routine Burn();
 
   Ref<MinersController> minersController;
@@ -30,7 +32,7 @@ class GenerateEnergyWithItem : public Component {
   OptionalRef<BuildingSkinController> _buildingSkinController;
 
   Ref<engine::Animator> mAnimation;
-  RoutineHandle burn;
+  bool active = false;  ///< It is burning.
 
   BIND_FIELDS(minersController, buildingPlaceController, storage, _buildingSkinController)
 };
