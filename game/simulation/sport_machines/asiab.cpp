@@ -14,11 +14,6 @@ void Asiab::OnFirstRun() {
 
 void Asiab::PlayUsingAnimation() { Animation().Play(); }
 
-void Asiab::StopUsingAnimation() {
-  Animation().Stop();
-  Animation().Sample(0);
-}
-
 void Asiab::CustomerInPosition(Customer& customer) {
   SportMachine::CustomerInPosition(customer);
   // Seats go by arrival, but a walk ends facing as the seat that was kept for it does: the wrong way for one who has

@@ -12,7 +12,6 @@ class Asiab : public SportMachine {
  private:
   void OnFirstRun() override;
   void PlayUsingAnimation() override;
-  void StopUsingAnimation() override;
   void CustomerInPosition(Customer& customer) override;
   void SetSkin();
   void FaceTheBars();

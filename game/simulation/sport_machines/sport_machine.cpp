@@ -34,6 +34,7 @@ void SportMachine::OnBound() {
 
 void SportMachine::OnWake() {
   spaceController.Max = spaceCount;
+  for (const Ref<engine::ClipPlayer>& animation : skinsBikeAnimation) animation->Sample(0);
   if (Skins()) Skins()->OnChangeSkinData.Add(this, &SportMachine::OnChangeSkin);
   Locate<DifficultCustomerManager>()->AddToControllers(*this);
   energyGeneratorController->OnCanGenerateEnergy.Add(this, &SportMachine::OnCanGenerateEnergy);
@@ -190,12 +191,13 @@ void SportMachine::PlayUsingAnimation() {
 }
 
 void SportMachine::StopUsingAnimation() {
-  Animation().Stop();
   clipSync.Stop();
+  Animation().Stop();
+  Animation().Sample(0);  // Where a waiting or sleeping customer has hands and feet.
 }
 
 Routine SportMachine::SyncClip() {
-  for (int frame = 0; frame < kSyncFrames && _isSporting; ++frame) {
+  for (int frame = 0; frame < kSyncFrames; ++frame) {
     const float rounds = customers.front()->customerAnimationController->MyAnimator->NormalizedTime();
     Animation().SetNormalizedTime(rounds - std::floor(rounds));
     Animation().Play();
