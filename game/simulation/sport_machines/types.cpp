@@ -18,7 +18,7 @@
 namespace pelmora {
 
 void AddSportMachineTypes(engine::TypeRegistry& types) {
-  types.Add<SportsMachineManager>();
+  types.Add<ItemOccurrence, SportMachine, SportsMachineManager>();
   types.Add<Asiab, Bike, EllipticalMachine, HamsterWheel, SeatedRow, Stair, Trampoline, Treadmill>();
 }
 
