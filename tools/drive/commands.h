@@ -11,7 +11,7 @@ void AddRunCommands(Driver& driver);
 /// state, get, expect.
 void AddQueryCommands(Driver& driver);
 
-/// enter, walk.
+/// enter, walk, autoplay.
 void AddPlayCommands(Driver& driver);
 
 /// ui, tap, type, slide, drag, key, stick.

@@ -9,6 +9,7 @@
 #include "game/progression/shop/shop_manager.h"
 #include "game/simulation/player/player.h"
 #include "game/simulation/storages/player_bag.h"
+#include "game/simulation/workers/worker_manager.h"
 
 namespace drive {
 namespace {
@@ -38,6 +39,7 @@ void AddGameState(Json::Object& state) {
       {"steps", city.buildingCompletedCount},
       {"stepCount", Count(Locate<BuildingPlaceManager>()->BuildingPlaceInfos())},
       {"cityCompleted", city.mapCompleted},
+      {"workers", Count(Locate<WorkerManager>()->Workers())},
       {"frozen", player->forceTask},
       {"position", Json::Array{ToTheMillimetre(at.x), ToTheMillimetre(at.y), ToTheMillimetre(at.z)}},
       {"bag", player->playerBag->TotalItemCount()},

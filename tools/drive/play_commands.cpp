@@ -1,4 +1,6 @@
 #include "engine/text/localization.h"
+#include "engine/core/numbers.h"
+#include "tools/drive/autoplay/autoplayer.h"
 #include "tools/drive/commands.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/targets.h"
@@ -29,11 +31,25 @@ Json Walk(Driver& driver, Arguments& arguments) {
   return {};
 }
 
+Json Autoplay(Driver& driver, Arguments& arguments) {
+  const double seconds = arguments.Number();
+  if (seconds < 0) throw Failure("time does not run backwards");
+  std::optional<int> steps;
+  if (!arguments.IsEmpty()) {
+    if (arguments.Word() != "steps") throw Failure("write: autoplay S [steps N]");
+    steps = engine::Saturate<int>(arguments.Number());
+  }
+  arguments.End();
+  const std::vector<double> purchases = Autoplayer(driver, seconds, steps).Play();
+  return Json::Object{{"purchases", Json::Array(purchases.begin(), purchases.end())}};
+}
+
 }  // namespace
 
 void AddPlayCommands(Driver& driver) {
   driver.Add("enter", Enter);
   driver.Add("walk", Walk);
+  driver.Add("autoplay", Autoplay);
 }
 
 }  // namespace drive

@@ -22,6 +22,7 @@ constexpr int kLongestStandstill = 3 * engine::kFramesPerSecond;
 constexpr float kArrived = 0.12f;
 constexpr float kBrakingDistance = 0.4f;
 constexpr float kLeastProgress = 0.05f;
+constexpr float kPadReach = 1.3f;
 constexpr float kFarthestFromFloor = 2;
 
 Vec2 OnGround(engine::Vec3 point) { return {point.x, point.z}; }
@@ -53,10 +54,14 @@ Route Plan(Vec2 goal, std::vector<Vec2>& corners) {
   return route;
 }
 
-void Steer(Driver& driver, Vec2 goal) {
+void Steer(Driver& driver, Vec2 goal, const std::function<bool()>& givesUp) {
   std::vector<Vec2> corners;
   float shortest = INFINITY;
   for (int standstill = 0; standstill < kLongestStandstill; ++standstill) {
+    if (givesUp && givesUp()) return;
+    // A pad that opens a dialog stops the player at its edge.
+    const bool isFrozen = Locate<Player>()->forceTask;
+    if (isFrozen && !corners.empty() && glm::distance(PlayerPosition(), goal) < kPadReach) return;
     WaitUntilFree(driver);
     const Route route = Plan(goal, corners);
     if (route.length < kArrived) return;
@@ -80,9 +85,9 @@ void WaitUntilFree(Driver& driver) {
   }
 }
 
-void WalkTo(Driver& driver, engine::Vec3 goal) {
+void WalkTo(Driver& driver, engine::Vec3 goal, const std::function<bool()>& givesUp) {
   try {
-    Steer(driver, OnGround(goal));
+    Steer(driver, OnGround(goal), givesUp);
   } catch (...) {
     driver.finger.HoldStick({0, 0});
     throw;

@@ -1,0 +1,71 @@
+#include "tools/drive/autoplay/autoplayer.h"
+
+#include <algorithm>
+
+#include "framework/progress/game_data_loader.h"
+#include "framework/registry/service_locator.h"
+#include "game/progression/buildings/building_place_manager.h"
+#include "game/simulation/player/player.h"
+#include "tools/drive/autoplay/chores.h"
+#include "tools/drive/driver.h"
+#include "tools/drive/walker.h"
+
+namespace drive {
+namespace {
+
+using namespace pelmora;
+
+constexpr double kThinkingSeconds = 0.2;
+
+// The most urgent first.
+constexpr Chore kChores[] = {BuyInOpenDialog, SitOutTour,    GoToUpgrades, Build, Collect,
+                             Deliver,         FillEmptyShelf, Serve,        TopUpShelf};
+
+}  // namespace
+
+Autoplayer::Autoplayer(Driver& driver, double seconds, std::optional<int> steps)
+    : driver(driver), endTime(Time().RealNow() + seconds), steps(steps) {
+  Locate<BuildingPlaceManager>()->OnBuildingPlacePurchased.Add(this, [this](BuildingPlace&) { OnPurchase(); });
+}
+
+void Autoplayer::OnPurchase() {
+  purchases.push_back(Time().Now());
+  boughtTheLast = Locate<BuildingPlaceManager>()->EndBuildingPlace();
+}
+
+bool Autoplayer::IsOver() const {
+  if (boughtTheLast || Time().RealNow() >= endTime) return true;
+  if (!steps) return false;
+  return Locate<BuildingPlaceManager>()->EndBuildingPlace() ||
+         GameDataLoader::current->currentMapData->buildingCompletedCount >= *steps;
+}
+
+std::vector<double> Autoplayer::Play() {
+  while (!IsOver()) {
+    for (const Chore chore : kChores) {
+      if (chore(*this)) break;
+    }
+    driver.RunFrame();  // Fails on a paused game, in which waiting would never end.
+    driver.Wait(kThinkingSeconds);
+  }
+  CloseOpenDialog(*this);
+  return purchases;
+}
+
+void Autoplayer::Visit(const Object& place, float patience, const Condition& isDone) {
+  const Condition givesUp = [&] { return IsOver() || Locate<Player>()->forceTask || isDone(); };
+  try {
+    WalkTo(driver, place.Position(), givesUp);
+  } catch (const Failure& failure) {
+    throw Failure(fmt::format("on the way to {}: {}", place.Path(), failure.what()));
+  }
+  const double leaveAt = Time().RealNow() + patience;
+  while (Time().RealNow() < leaveAt && !givesUp()) driver.RunFrame();
+}
+
+void Autoplayer::Tap(Object& widget) {
+  driver.Wait(kThinkingSeconds);
+  driver.finger.Tap(widget);
+}
+
+}  // namespace drive

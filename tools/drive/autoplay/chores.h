@@ -1,0 +1,36 @@
+#pragma once
+
+// What the Autoplayer knows how to do. To teach it a feature, write a chore and list it in autoplayer.cpp.
+namespace drive {
+
+class Autoplayer;
+
+/// Does one errand if it wants doing, and answers whether it did.
+using Chore = bool (*)(Autoplayer& player);
+
+// money_chores.cpp
+
+/// Buys the upgrades that are worth their price, and closes the dialog.
+bool BuyInOpenDialog(Autoplayer& player);
+bool CloseOpenDialog(Autoplayer& player);
+bool SitOutTour(Autoplayer& player);
+bool GoToUpgrades(Autoplayer& player);
+
+/// Once it can pay for the whole step.
+bool Build(Autoplayer& player);
+
+/// Once the piles would pay for the step.
+bool Collect(Autoplayer& player);
+
+// gym_chores.cpp
+
+/// Empties the bag where there is room.
+bool Deliver(Autoplayer& player);
+
+// These two fetch goods, first throwing away a load that nobody wants.
+bool FillEmptyShelf(Autoplayer& player);
+bool TopUpShelf(Autoplayer& player);
+
+bool Serve(Autoplayer& player);
+
+}  // namespace drive
