@@ -1,5 +1,5 @@
-#include "engine/text/localization.h"
 #include "engine/core/numbers.h"
+#include "engine/text/localization.h"
 #include "tools/drive/autoplay/autoplayer.h"
 #include "tools/drive/commands.h"
 #include "tools/drive/driver.h"

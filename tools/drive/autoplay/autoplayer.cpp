@@ -18,7 +18,7 @@ using namespace pelmora;
 constexpr double kThinkingSeconds = 0.2;
 
 // The most urgent first.
-constexpr Chore kChores[] = {BuyInOpenDialog, SitOutTour,    GoToUpgrades, Build, Collect,
+constexpr Chore kChores[] = {BuyInOpenDialog, SitOutTour,     GoToUpgrades, Build,     Collect,
                              Deliver,         FillEmptyShelf, Serve,        TopUpShelf};
 
 }  // namespace
