@@ -5,8 +5,10 @@
 #include "framework/progress/game_data_loader.h"
 #include "framework/registry/service_locator.h"
 #include "game/progression/buildings/building_place_manager.h"
+#include "game/progression/cities/city_controller.h"
 #include "game/progression/level/player_level_manager.h"
 #include "game/progression/shop/shop_manager.h"
+#include "game/simulation/energy/miner.h"
 #include "game/simulation/player/player.h"
 #include "game/simulation/storages/player_bag.h"
 #include "game/simulation/workers/worker_manager.h"
@@ -18,6 +20,15 @@ using namespace pelmora;
 using platform::Json;
 
 double ToTheMillimetre(float metres) { return std::round(metres * 1000.0) / 1000; }
+
+/// In this city, since it was loaded or last reported to the server.
+int CoinsMined() {
+  int coins = 0;
+  Locate<CityController>()->Self().ForEachBelow([&](Object& object) {
+    if (const Miner* miner = object.TryGet<Miner>()) coins += miner->CryptoEarned;
+  });
+  return coins;
+}
 
 }  // namespace
 
@@ -32,6 +43,7 @@ void AddGameState(Json::Object& state) {
   const Json::Object keys{
       {"city", city.id},
       {"money", shop->Balance(CostType::Money)},
+      {"coinsMined", CoinsMined()},
       {"gems", shop->Balance(CostType::Gem)},
       {"brandCoins", shop->Balance(CostType::VantrelCoin)},
       {"level", level->GetPlayerLevel() + 1},

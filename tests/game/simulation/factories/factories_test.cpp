@@ -1,3 +1,5 @@
+#include "game/simulation/customers/customer.h"
+#include "game/simulation/factories/drink_place.h"
 #include "game/simulation/money/money_place_controller.h"
 #include "tests/game/simulation/works.h"
 
@@ -72,6 +74,16 @@ TEST_F(Factories, ATraderSellsOneAfterAnotherAndPaysNothingForAnItemThatWasTaken
   Stock("Trader/Storage", 1);
   Wait(2);
   EXPECT_EQ(Takings(), 40);
+}
+
+TEST_F(Factories, TheBarServesItsGuestOnce) {
+  auto& guest = Template::Named("gym/customer").CreateAt(stage->world.Root(), {-2, 0, 0}).Get<Customer>();
+  The<DrinkPlace>("Drink Bar").AddCustomer(guest);
+  Wait(5);
+  guest.Go(kZero, kForward, true);
+  Wait(5);
+  EXPECT_EQ(guest.storageController->TotalItemCount(), 1);
+  EXPECT_EQ(The<MoneyPlaceController>("Drink Bar/Money Pile").MoneyCount, 1);
 }
 
 }  // namespace
