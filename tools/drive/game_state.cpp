@@ -9,6 +9,7 @@
 #include "game/progression/level/player_level_manager.h"
 #include "game/progression/shop/shop_manager.h"
 #include "game/simulation/energy/miner.h"
+#include "game/simulation/customers/customer_creator.h"
 #include "game/simulation/player/player.h"
 #include "game/simulation/storages/player_bag.h"
 #include "game/simulation/workers/worker_manager.h"
@@ -49,6 +50,7 @@ void AddGameState(Json::Object& state) {
       {"level", level->GetPlayerLevel() + 1},
       {"xp", level->PLayerXp},
       {"steps", city.buildingCompletedCount},
+      {"customers", Locate<CustomerCreator>()->ActiveCount()},
       {"stepCount", Count(Locate<BuildingPlaceManager>()->BuildingPlaceInfos())},
       {"cityCompleted", city.mapCompleted},
       {"workers", Count(Locate<WorkerManager>()->Workers())},

@@ -33,6 +33,7 @@ Customer& CustomerCreator::CreatCustomer(Vec3 position, Seller& seller, bool cre
     customer->Self().SetActive(true);
   }
   customer->Initialize(createVipCustomer, createSpecialCustomer, {.seller = seller, .purchaseInfo = line});
+  ++activeCount;
   return *customer;
 }
 
@@ -42,6 +43,7 @@ void CustomerCreator::DeActiveCustomer(Customer& customer) {
 
   customer.Self().SetActive(false);
   Pool(customer.IsVip, customer.IsSpecial).push_back(customer);
+  --activeCount;
 }
 
 std::deque<Ref<Customer>>& CustomerCreator::Pool(bool isVip, bool isSpecial) {

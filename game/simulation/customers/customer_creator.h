@@ -20,6 +20,9 @@ class CustomerCreator : public Component {
   /// Switches a customer off and keeps it for a later visit.
   void DeActiveCustomer(Customer& customer);
 
+  /// How many customers are about.
+  int ActiveCount() const { return activeCount; }
+
  private:
   static constexpr std::string_view Normal = "normal", Special = "special", Vip = "vip";
 
@@ -28,6 +31,7 @@ class CustomerCreator : public Component {
 
   Asset<CustomerSetting> customerSetting;
   std::map<std::string_view, std::deque<Ref<Customer>>> dictionary;
+  int activeCount = 0;
 
   BIND_FIELDS(customerSetting)
 };
