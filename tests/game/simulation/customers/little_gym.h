@@ -60,7 +60,9 @@ class LittleGym : public SmallCity {
   static Customer& InLine(const Seller& seller, int index) {
     return *At(seller.CustomerQueue.GetQueueList(), index).person;
   }
-  static float Distance(const Customer& customer, Vec3 point) { return glm::length(customer.Self().Position() - point); }
+  static float Distance(const Customer& customer, Vec3 point) {
+    return glm::length(customer.Self().Position() - point);
+  }
 };
 
 }  // namespace pelmora

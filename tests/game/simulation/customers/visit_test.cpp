@@ -85,7 +85,8 @@ TEST_F(LittleGym, AQueueBendsAndGoesOnPastItsPath) {
   queue.pathPoints = {point({0, 0, 0}), point({0, 0, 2}), point({1, 0, 2})};
   for (float size : {1.0f, 2.0f, 1.0f}) queue.AddToQueue(InCity("Ground"), size, false);
 
-  const std::pair<int, Vec3> places[] = {{-1, {0, 0, -2}}, {0, kZero}, {1, {0, 0, 1.5f}}, {2, {1, 0, 2}}, {4, {3, 0, 2}}};
+  const std::pair<int, Vec3> places[] = {
+      {-1, {0, 0, -2}}, {0, kZero}, {1, {0, 0, 1.5f}}, {2, {1, 0, 2}}, {4, {3, 0, 2}}};
   for (const auto& [index, place] : places) {
     EXPECT_LT(glm::length(queue.GetPositionForIndex(index) - place), 0.001f) << index;
   }
@@ -116,7 +117,8 @@ TEST_F(LittleGym, OrdersGrowWithTheLevel) {
   struct Case {
     int levelsPast, oldMax, min, max;
   };
-  for (const Case& c : {Case{0, 1, 1, 1}, {-3, 1, 1, 1}, {1, 1, 1, 2}, {3, 1, 3, 4}, {5, 5, 5, 6}, {2, 5, 5, 5}, {10, 1, 8, 9}}) {
+  for (const Case& c :
+       {Case{0, 1, 1, 1}, {-3, 1, 1, 1}, {1, 1, 1, 2}, {3, 1, 3, 4}, {5, 5, 5, 6}, {2, 5, 5, 5}, {10, 1, 8, 9}}) {
     row.levelInWhichIsActive = 1 - c.levelsPast;
     row.maxRequestCount = c.oldMax;
     Customers().SetMinMaxRequestCount();
