@@ -2,11 +2,14 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_ADVANCES_H
+#include FT_OUTLINE_H
 #include <raqm.h>
 
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -58,6 +61,44 @@ bool IsInvisible(char32_t character) {
          (character >= 0x2066 && character <= 0x2069);
 }
 
+// Lemonada has the bar of the letter gaf beside the letter instead of over it, which breaks the word in two.
+
+/// How much wider than the same form of kaf a glyph is, in ems, if it is such a gaf; else 0.
+float StrayBarWidth(FT_Face face, FT_UInt glyph) {
+  constexpr std::pair<char32_t, char32_t> kGafAndKaf[] = {
+      {0x06AF, 0x06A9}, {0xFB93, 0xFB8F}, {0xFB94, 0xFB90}, {0xFB95, 0xFB91}};
+  constexpr float kNarrowestBar = 0.3f;
+  for (const auto& [gaf, kaf] : kGafAndKaf) {
+    if (glyph == 0 || glyph != FT_Get_Char_Index(face, gaf)) continue;
+    FT_Fixed wide = 0, narrow = 0;
+    FT_Get_Advance(face, glyph, FT_LOAD_NO_SCALE, &wide);
+    FT_Get_Advance(face, FT_Get_Char_Index(face, kaf), FT_LOAD_NO_SCALE, &narrow);
+    const float extra = static_cast<float>(wide - narrow) / face->units_per_EM;
+    return extra > kNarrowestBar ? extra : 0;
+  }
+  return 0;
+}
+
+/// Lays the leftmost contour over the top stroke of the rest, and closes the gap that it leaves.
+void LiftBar(FT_Outline& outline, FT_Pos barWidth, FT_Pos em) {
+  const std::span<FT_Vector> points(outline.points, outline.n_points);
+  const auto leftmost = std::ranges::min_element(points, {}, &FT_Vector::x) - points.begin();
+  const auto* lastOfBar = std::lower_bound(outline.contours, outline.contours + outline.n_contours, leftmost);
+  const size_t firstOfBar = lastOfBar == outline.contours ? 0 : lastOfBar[-1] + 1;
+  const std::span<FT_Vector> bar = points.subspan(firstOfBar, *lastOfBar + 1 - firstOfBar);
+
+  FT_Pos top = 0, right = 0;
+  const auto isOfLetter = [&](const FT_Vector& point) { return &point < &bar.front() || &point > &bar.back(); };
+  for (const FT_Vector& point : points) top = isOfLetter(point) ? std::max(top, point.y) : top;
+  for (const FT_Vector& point : points) {
+    if (isOfLetter(point) && point.y > top * 3 / 4) right = std::max(right, point.x);
+  }
+  const FT_Pos across = right - std::ranges::max(bar, {}, &FT_Vector::x).x;
+  const FT_Pos up = top + em / 20 - std::ranges::min(bar, {}, &FT_Vector::y).y;
+  for (FT_Vector& point : bar) point = {point.x + across, point.y + up};
+  FT_Outline_Translate(&outline, -barWidth, 0);
+}
+
 }  // namespace
 
 std::vector<ShapedGlyph> ShapeLine(std::u32string_view text, FontWeight weight, bool rightToLeft) {
@@ -86,14 +127,18 @@ std::vector<ShapedGlyph> ShapeLine(std::u32string_view text, FontWeight weight, 
     line.push_back({{each.ftface == face ? own : kFallback, static_cast<uint16_t>(each.index)},
                     each.cluster,
                     Vec2(each.x_offset, each.y_offset) * kEmsPerUnit,
-                    static_cast<float>(each.x_advance) * kEmsPerUnit});
+                    static_cast<float>(each.x_advance) * kEmsPerUnit - StrayBarWidth(each.ftface, each.index)});
   }
   return line;
 }
 
 GlyphCoverage RasteriseGlyph(Glyph glyph, int pixelsPerEm) {
   const FT_Face face = OpenFaces().Sized(glyph.face, pixelsPerEm);
-  if (FT_Load_Glyph(face, glyph.index, kLoadFlags | FT_LOAD_RENDER)) return {};
+  const float barWidth = StrayBarWidth(face, glyph.index);
+  if (FT_Load_Glyph(face, glyph.index, kLoadFlags)) return {};
+  const FT_Pos em = pixelsPerEm * 64;
+  if (barWidth > 0) LiftBar(face->glyph->outline, static_cast<FT_Pos>(barWidth * static_cast<float>(em)), em);
+  if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL)) return {};
   const FT_Bitmap& bitmap = face->glyph->bitmap;
   GlyphCoverage coverage{static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), face->glyph->bitmap_left,
                          face->glyph->bitmap_top};

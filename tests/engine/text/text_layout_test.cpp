@@ -90,5 +90,16 @@ TEST(Utf8, BadBytesBecomeReplacementMarksThatCanBeDrawn) {
   EXPECT_TRUE(LayOutText("漢", {}, kRoomy).hasMissingGlyphs);
 }
 
+TEST(Shaping, GafIsKafWithABarAboveItNotBesideIt) {
+  const std::vector<ShapedGlyph> gaf = ShapeLine(U"گ گگگ", FontWeight::Bold, true);
+  const std::vector<ShapedGlyph> kaf = ShapeLine(U"ک ککک", FontWeight::Bold, true);
+  for (const int form : {0, 1, 2, 4}) {
+    EXPECT_NEAR(gaf.at(form).advance, kaf.at(form).advance, 0.01);
+    const GlyphCoverage barred = RasteriseGlyph(gaf[form].glyph, 100), plain = RasteriseGlyph(kaf[form].glyph, 100);
+    EXPECT_NEAR(barred.width, plain.width, 5);
+    EXPECT_GT(barred.height, plain.height + 10);
+  }
+}
+
 }  // namespace
 }  // namespace engine
