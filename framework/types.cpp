@@ -4,6 +4,7 @@
 #include "framework/actions/game_actions_manager.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/audio/sound_button.h"
+#include "framework/audio/sound_effect.h"
 #include "framework/audio/sound_library.h"
 #include "framework/audio/sound_on_show.h"
 #include "framework/device/analytics_manager.h"
@@ -31,7 +32,7 @@ void AddFrameworkTypes(engine::TypeRegistry& types) {
   types.Add<ServiceRegister, GameActionsManager, TimeScaleManager>();
   types.Add<AnalyticsManager, NotificationManager, VibrationManager>();
   types.Add<PropertiesManager>();
-  types.Add<AudioManager, SoundButton, SoundLibrary, SoundOnShow>();
+  types.Add<AudioManager, SoundButton, SoundEffect, SoundLibrary, SoundOnShow>();
   types.Add<LocalizationManager, LocalizationString, ToastManager, ToastReference, DeviceNotices>();
   types.Add<ProgressBar, ProgressBarVisual, ExtraButtonManager, ClickColliderEventController, ScrollToItem>();
   types.Add<LvlToLvlGuideItem, LineRenderedr_DrawCurve>();

@@ -120,6 +120,25 @@ def walk():
     return tape.master(0.15)
 
 
+def machine_whirr():
+    """A flywheel going round: air, and the tick of its pawl. Faint, because a roomful of them plays at once."""
+    turn = 0.4
+    tape = Tape(6 * turn, loop=True)
+    for i in range(6):
+        tape.add(i * turn, whoosh(220, 520, 1.5 * turn), 1 if i % 2 else 0.8)
+        tape.add(i * turn + 0.1, burst(900, 2400, 0.004), 0.2)
+    return tape.master(0.1)
+
+
+def coin_mined():
+    return run(Tape(0.4), bell, "E6 A6", 0, 0.06, 0.05).room(0.25, 0.12).master(0.18)
+
+
+def product_made():
+    tape = Tape(0.25).add(0, glide(hertz("G3"), hertz("E4"), 0.08, 0.025))
+    return tape.add(0.07, glide(hertz("C4"), hertz("A4"), 0.1, 0.03), 0.7).master(0.16)
+
+
 def logo():
     """The first notes of the game's tune, coming to rest."""
     tape = Tape(2.6, stereo=True).add(0, whoosh(400, 1800, 0.5), 0.2)
@@ -133,4 +152,4 @@ def logo():
 
 ALL = (button, dialog_pop, money, purchase, transfer_item, purchase_progress, open_door, close_door,
        open_automatic_door, close_automatic_door, evil_laugh, fight, particle_property_start, particle_property_get,
-       walk, logo)
+       walk, machine_whirr, coin_mined, product_made, logo)

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/motion/clip_player.h"
+#include "framework/audio/sound_effect.h"
 #include "framework/registry/service_locator.h"
 #include "game/events/occurrences/item_occurrence.h"
 #include "game/progression/building_skins/building_skin_controller.h"
@@ -115,6 +116,7 @@ Routine SportMachine::Exercise() {
   PlayUsingAnimation();
   inUse = true;
   energyGeneratorController->StartGenerate();
+  whirr->Play();
 
   for (int steps = storageController->TotalItemCount(); steps > 0; --steps) {
     co_await Seconds(buildingPlaceController->GetTime());
@@ -125,6 +127,7 @@ Routine SportMachine::Exercise() {
 
   _isSporting = false;
   energyGeneratorController->StopGenerate();
+  whirr->Stop();
   StopUsingAnimation();
   RemoveCustomer();
 }

@@ -19,6 +19,7 @@ class MoneyPlaceController;
 class PositionController;
 class StationLocation;
 class StationLocationController;
+class SoundEffect;
 class StorageController;
 
 /// Where customers exercise once every seat is taken: one step for each bottle that they brought, each of which pays
@@ -84,6 +85,7 @@ class SportMachine : public Component, public WorkingMachine, public IDifficultC
   Ref<MoneyPlaceController> moneyPlaceController;
   Ref<BuildingPlaceController> buildingPlaceController;
   Ref<EnergyGeneratorController> energyGeneratorController;
+  Ref<SoundEffect> whirr;
   Ref<StationLocationController> stationLocationController;  ///< For each seat, where its customer steps on and off.
   int spaceCount = 1;
   SportType sportType = SportType::Bicycle;
@@ -98,7 +100,7 @@ class SportMachine : public Component, public WorkingMachine, public IDifficultC
 
   BIND_FIELDS(customerAnimationStateName, itemOccurrence, storageController, moneyPlaceController,
               buildingPlaceController, positionController, energyGeneratorController, stationLocationController,
-              spaceCount, sportType, MultipleCustomerAnimations, skinsBikeAnimation)
+              spaceCount, sportType, MultipleCustomerAnimations, skinsBikeAnimation, whirr)
 };
 
 }  // namespace pelmora
