@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace local_server {
+
+/// From the system's secure source.
+std::string RandomText(int length, std::string_view alphabet = "0123456789abcdef");
+
+/// SHA-256 in hexadecimal: what is stored in place of a key or a code.
+std::string Digest(std::string_view secret);
+
+/// Makes a self-signed certificate for loopback and its key, unless both files are there.
+void EnsureCertificate(const std::string& certificateFile, const std::string& keyFile);
+
+}  // namespace local_server

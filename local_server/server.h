@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace local_server {
+
+/// What a server is started with. The callbacks run on the server's threads, one at a time.
+struct Options {
+  std::string dataFolder;     ///< For the accounts and the certificate; made if missing.
+  std::string contentFolder;  ///< assets/server
+  int port = 0;               ///< 0 takes any free one.
+
+  /// The calendar, in Unix seconds. Empty: the system's.
+  std::function<int64_t()> now;
+
+  /// Delivers the code that confirms a phone number.
+  std::function<void(const std::string& mobile, const std::string& code)> sendCode;
+};
+
+/// Stands in for the game server: answers over HTTPS on loopback, on threads of its own, for as long as it lives.
+class Server {
+ public:
+  /// Listening when it returns. Throws if the content is bad, the folder cannot be used or the port is taken.
+  explicit Server(Options options);
+  ~Server();
+
+  /// "127.0.0.1:PORT", as the setting `serverHost` takes it.
+  std::string Host() const;
+
+  /// The one certificate that a client has to trust, as the setting `caFile` takes it.
+  std::string CertificateFile() const;
+
+  /// While on, every form is refused with code 503.
+  void SetMaintenance(bool on);
+
+  /// Forms of an older game are refused with code 600.
+  void SetOldestVersion(int version);
+
+ private:
+  struct Running;
+  std::unique_ptr<Running> running;
+};
+
+}  // namespace local_server
