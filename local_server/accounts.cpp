@@ -75,8 +75,9 @@ Json Login(Visit& visit) { return Entered(visit, visit.form.Text("secretKey")); 
 Json Upload(Visit& visit) {
   const Form& form = visit.form;
   visit.database.Run("UPDATE accounts SET playerFullData = ?, money = ?, avatarId = ?, activeSkin = ? WHERE id = ?",
-                     {form.Text("playerFullData"), form.Number("money", -Form::kMostLong, Form::kMostLong),
-                      form.Number("avatarId"), form.Number("activeSkin", -1), visit.player});
+                     {WithoutKey(form.Text("playerFullData"), form.Text("secretKey")),
+                      form.Number("money", -Form::kMostLong, Form::kMostLong), form.Number("avatarId"),
+                      form.Number("activeSkin", -1), visit.player});
   return Login(visit);
 }
 

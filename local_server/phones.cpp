@@ -106,8 +106,9 @@ Json EnterAuthCode(Visit& visit) {
   Json answer = DescribeAccount(visit);
   answer["playerId"] = visit.player;
   answer["money"] = account["money"];
-  answer["secretKey"] = recover ? visit.IssueKey() : visit.form.Text("secretKey");
-  answer["playerFullData"] = recover ? Text(account, "playerFullData") : "";
+  const std::string key = recover ? visit.IssueKey() : visit.form.Text("secretKey");
+  answer["secretKey"] = key;
+  answer["playerFullData"] = recover ? WithKey(Text(account, "playerFullData"), key) : "";
   return answer;
 }
 

@@ -19,6 +19,17 @@ namespace fs = std::filesystem;
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
 
+constexpr std::string_view kKeyMark = "<the player's secret key>";
+
+std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+  std::string result;
+  size_t done = 0;
+  for (size_t found; (found = text.find(from, done)) != text.npos; done = found + from.size()) {
+    result.append(text, done, found - done).append(to);
+  }
+  return result.append(text, done);
+}
+
 void Require(bool done, std::string_view what) {
   if (!done) throw std::runtime_error(fmt::format("could not {}", what));
 }
@@ -75,6 +86,9 @@ std::string Digest(std::string_view secret) {
   for (const uint8_t byte : bytes) text += fmt::format("{:02x}", byte);
   return text;
 }
+
+std::string WithoutKey(std::string save, std::string_view key) { return Replaced(std::move(save), key, kKeyMark); }
+std::string WithKey(std::string save, std::string_view key) { return Replaced(std::move(save), kKeyMark, key); }
 
 void EnsureCertificate(const std::string& certificateFile, const std::string& keyFile) {
   if (fs::exists(certificateFile) && fs::exists(keyFile)) return;

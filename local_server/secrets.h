@@ -11,6 +11,10 @@ std::string RandomText(int length, std::string_view alphabet = "0123456789abcdef
 /// SHA-256 in hexadecimal: what is stored in place of a key or a code.
 std::string Digest(std::string_view secret);
 
+/// A save holds its player's secret key. It is stored with a mark in the key's place, which a recovery fills again.
+std::string WithoutKey(std::string save, std::string_view key);
+std::string WithKey(std::string save, std::string_view key);
+
 /// Makes a self-signed certificate for loopback and its key, unless both files are there.
 void EnsureCertificate(const std::string& certificateFile, const std::string& keyFile);
 

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
+#include <sstream>
 
 #include "tests/support/folders.h"
 
@@ -92,14 +94,20 @@ TEST_F(LocalServer, RecoveryBringsBackALargeSaveAfterARestart) {
   ASSERT_EQ(EnterCode(first, LastCode())["authDone"], 1);
   EXPECT_EQ(AskForCode(second, kMobile, "1"), 15) << "nothing is uploaded yet";
   const std::string save = "{\"a\": \"سلام +&=%'\", \"b\": \"" + std::string(200'000, 'x') + "\"}";
-  ASSERT_EQ(Code("PlayerUpdateData", first, {{"playerFullData", save}, {"avatarId", "2"}, {"activeSkin", "-1"}}), 0);
+  ASSERT_EQ(Code("PlayerUpdateData", first,
+                 {{"playerFullData", save + first.at("secretKey")}, {"avatarId", "2"}, {"activeSkin", "-1"}}),
+            0);
 
   server.reset();
+  std::ostringstream stored;
+  stored << std::ifstream(folder.Path() / "server/accounts.db").rdbuf();
+  EXPECT_GT(stored.str().size(), save.size());
+  EXPECT_EQ(stored.str().find(first.at("secretKey")), std::string::npos);
   server.emplace(Options());
   EXPECT_EQ(AskForCode(second), 10);
   ASSERT_EQ(AskForCode(second, kMobile, "1"), 0);
   const Json recovered = EnterCode(second, LastCode(), "1");
-  EXPECT_TRUE(recovered["playerFullData"] == save);
+  EXPECT_TRUE(recovered["playerFullData"] == save + recovered["secretKey"].get<std::string>());
   EXPECT_EQ(recovered["playerId"].dump(), first.at("userId"));
   EXPECT_EQ(Account({{"userId", first.at("userId")}, {"secretKey", recovered["secretKey"]}})["mobile"], kMobile);
   EXPECT_EQ(Account(first)["avatarId"], 2);
