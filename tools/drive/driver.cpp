@@ -6,6 +6,7 @@
 
 #include "engine/data/node.h"
 #include "engine/data/scenes.h"
+#include "platform/http/http_client.h"
 #include "tools/drive/commands.h"
 
 namespace drive {
@@ -28,6 +29,7 @@ Driver::Driver(pelmora::GameOptions options) : game(WithCalendar(std::move(optio
   AddInterfaceCommands(*this);
   AddWalletCommands(*this);
   AddDeviceCommands(*this);
+  game.world.Service<platform::HttpClient>().UseSimulatedTime();
   game.Start();
 }
 

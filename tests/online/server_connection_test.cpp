@@ -1,0 +1,173 @@
+#include "online/server/server_connection.h"
+
+#include "online/server/attribution.h"
+#include "tests/online/online_stage.h"
+#include "tests/support/expected_errors.h"
+
+namespace pelmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Connection : test::OnlineStage {
+  PlayerServerData account;
+  ServerConnection to{account};
+  ServerConnection::Reply reply{{this, [this](const std::string& text) { heard.push_back("answer " + text); }},
+                                Say("failed")};
+};
+
+TEST_F(Connection, EveryFormHasItsFieldsInOrder) {
+  Play();
+  Earn(1234 - static_cast<int>(Money()));
+  account.starCoins = 5'000'000'000;
+  account.gem = 17;
+  device.settings.market = platform::GameMarket::Myket;
+  device.settings.packageId = "a.b";
+  Store("USER_ID", "42");
+  Store("SECRET_KEY", R"("s&k")");
+  Store("MOBILE_STATE", "3");
+  Store("CRYPTO_EARNED", "90");
+  Store("PLAYER_AVATAR_ID", "6");
+  OnAttributionChanged(device.attribution.install);
+
+  struct Case {
+    std::function<void()> send;
+    std::string path;
+    std::string form;  ///< Empty for a plain read. $T stands for the time's field and $S for the whole save.
+  };
+  const std::string common = "imei=" + device.id + "&gameVersion=170&market=Myket";
+  const std::string identity = "&userId=42&secretKey=s%26k";
+  const std::string player = common + "$T" + identity;
+  const std::string coins = "&starCoins=5000000000";
+  const auto upgrade = [&](int power) {
+    return [this, power] { to.UpgradeVantrelPower(VanrelPowerType{power}, reply); };
+  };
+  const auto spend = [&](CostType type) {
+    return [this, type] { to.ActivateSpecialItems(20, type, "Avatar", "N = 2", reply); };
+  };
+  const std::string item = "&cost=20&itemType=Avatar&itemName=N+%3D+2";
+  const Case cases[] = {
+      {[&] { to.PlayerRegister(reply); }, "V1.0/RegisterNewPlayer.php",
+       common + "$T&money=220&starCoins=0&mobileState=3"},
+      {[&] { to.PlayerLogin(reply); }, "V1.0/PlayerLogin.php", player + "&mobileState=3&cryptoEarned=90"},
+      {[&] { to.PlayerUpdateData(reply); }, "V1.0/PlayerUpdateData.php",
+       player + "$S&money=1234&cryptoEarned=90&level=0&mapsCompleted=1&avatarId=6&activeSkin=-1&mobileState=3"
+                "&attribution_network=Organic&attribution=%7B%22Tracker+network%22%3A+%22Organic%22%7D"},
+      {[&] { to.PlayerProfileEdit("آ b", 4, reply); }, "V1.0/UpdatePlayerName.php",
+       player + "&nickName=%D8%A2+b&avatarId=4"},
+      {[&] { to.PlayerReferralCode("AB1", reply); }, "V1.0/EnterReferralCode.php", player + "&referralCode=AB1"},
+      {[&] { to.PlayerPhoneCheck("0912", 2, 30, true, reply); }, "V1.0/EnterMobileNumber-V2.php",
+       player + "&mobile=0912&gender=2&age=30&recover=1"},
+      {[&] { to.PlayerPhoneRegister("007", false, reply); }, "V1.0/EnterMobileAuthCode-V2.php",
+       player + "&authCode=007&recover=0"},
+      {[&] { to.CheckForSystemMission(reply); }, "V1.0/CheckForSystemMission.php", player},
+      {[&] { to.MainRanking(reply); }, "V1.0/RankingsCache/MainRanking.json", ""},
+      {[&] { to.SeasonRanking(reply); }, "V1.0/RankingsCache/SeasonRanking.json", ""},
+      {[&] { to.WinnerLottery(reply); }, "Lottery_Winners.txt", ""},
+      {[&] { to.FriendsList(reply); }, "V1.0/GetFriendsList.php", player},
+      {[&] { to.GetNewsList(reply); }, "V1.0/GetNewsList.php", player},
+      {[&] { to.GetMissionsList(reply); }, "V1.0/GetMissionsList.php", player},
+      {[&] { to.PlayerMissionFinished(8, "x", reply); }, "V1.0/PlayerMissionFinished-V3.php",
+       player + "&missionId=8&code=x&money=1234" + coins},
+      {[&] { to.PlayerClaimMissionReward(8, reply); }, "V1.0/PlayerClaimMissionReward.php",
+       player + "&missionId=8&money=1234" + coins},
+      {upgrade(0), "V1.0/UpgradeStarCoinBooster.php", player + "&boosterName=capacity&money=1234"},
+      {upgrade(1), "V1.0/UpgradeStarCoinBooster.php", player + "&boosterName=fillSpeed&money=1234"},
+      {upgrade(2), "V1.0/UpgradeStarCoinBooster.php", player + "&boosterName=pointsPerCrypto&money=1234"},
+      {upgrade(3), "V1.0/UpgradeStarCoinBooster.php", player + "&money=1234"},
+      {[&] { to.PlayerEarnedPoint(12, 1, reply); }, "V1.0/PlayerEarnedPoint.php", player + "&coins=12&mapIndex=1"},
+      {[&] { to.PlayerEarnedGem(5, reply); }, "V1.0/PlayerEarnedGem.php", player + "&gemCount=5"},
+      {spend(CostType::VantrelCoin), "V1.0/ActivateSpecialItems-V2.php",
+       player + "&priceType=StarCoin&localCount=5000000000" + item},
+      {spend(CostType::Gem), "V1.0/ActivateSpecialItems-V2.php", player + "&priceType=Gem&localCount=17" + item},
+      {spend(CostType::Money), "V1.0/ActivateSpecialItems-V2.php", player + "&priceType=&localCount=0" + item},
+      {[&] { to.IAB_ShopItemsDetailsResult(reply); }, "V1.0/IAP_GetShopDetails.php", player},
+      {[&] { to.IAB_SendPurchaseResult("gems", "o1", reply); }, "V1.0/IAP_Check.php",
+       common + identity + "&package=a.b&product=gems&tokenid=o1"},
+      {[&] { to.GetLimitedRewardsList(reply); }, "V1.0/GetLimitedRewardsList.php", player},
+      {[&] { to.PlayerClaimLimitedReward(9, reply); }, "V1.0/PlayerClaimLimitedReward.php",
+       player + "&rewardId=9" + coins},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.path);
+    std::string form = each.form;
+    const auto fill = [&](const char* mark, const std::string& field) {
+      if (const size_t at = form.find(mark); at != std::string::npos) form.replace(at, 2, "&" + field);
+    };
+    fill("$T", "ttoken=" + std::to_string(Time().UnixMilliseconds() % 1000));
+    fill("$S", platform::EncodeForm({{"playerFullData", SaveManager::RawText()}}));
+    each.send();
+    EXPECT_THAT(Await(), ElementsAre("answer "));
+    const auto asked = server.Take().at(0);
+    EXPECT_EQ(asked.method, form.empty() ? "GET" : "POST");
+    EXPECT_EQ(asked.path, "/Games/Pelmora/" + each.path);
+    EXPECT_EQ(asked.body, form);
+  }
+}
+
+TEST_F(Connection, AStrangerOutsideACitySendsTheDefaultsAndSavesNothing) {
+  to.PlayerLogin(reply);
+  Await();
+  EXPECT_THAT(server.Take().at(0).body, testing::EndsWith("&userId=-1&secretKey=-1&mobileState=0&cryptoEarned=0"));
+  EXPECT_FALSE(SaveManager::KeyExists(SaveManager::CryptoEarned));
+}
+
+TEST_F(Connection, EachKindOfFailureIsReportedOnce) {
+  const test::ExpectedErrors expected;
+  device.handset.isOnline = false;
+  to.GetNewsList(reply);
+  EXPECT_THAT(heard, ElementsAre("failed"));
+  EXPECT_THAT(Await(), ElementsAre("failed"));
+  EXPECT_THAT(server.Take(), IsEmpty());
+  device.handset.isOnline = true;
+
+  to.GetNewsList({{this, [] { throw std::runtime_error("unusable"); }}, Say("failed")});
+  EXPECT_THAT(Await(), ElementsAre("failed"));
+
+  server.AnswerWith({.body = "gone", .status = 404});
+  to.GetNewsList(reply);
+  EXPECT_THAT(Await(), ElementsAre("failed"));
+
+  device.settings.caFile.clear();
+  to.GetNewsList(reply);
+  EXPECT_THAT(Await(), ElementsAre("failed"));
+
+  EXPECT_THAT(expected.errors, ElementsAre(testing::HasSubstr("unusable"), " GetNewsList.php = NotFound 404"));
+  EXPECT_FALSE(to.Connecting);
+  EXPECT_FALSE(NetworkConnectionSystem::Cancelable());
+}
+
+TEST_F(Connection, CancellingSparesTheUploadTheExchangeThePurchaseAndTheSpends) {
+  Play();
+  NetworkConnectionSystem::OnCanceledConnection().Add(Say("cancelled"));
+  to.PlayerUpdateData(reply);
+  to.PlayerEarnedPoint(1, 0, reply);
+  to.IAB_SendPurchaseResult("gems", "o1", reply);
+  to.ActivateSpecialItems(1, CostType::Gem, "Avatar", "1", reply);
+  to.UpgradeVantrelPower(VanrelPowerType::Score, reply);
+  to.PlayerClaimLimitedReward(1, reply);
+  to.CanselConnection();
+  EXPECT_THAT(heard, IsEmpty());
+
+  to.MainRanking(reply);
+  to.FriendsList(reply);
+  to.CanselConnection();
+  EXPECT_THAT(std::exchange(heard, {}), ElementsAre("cancelled"));
+  EXPECT_FALSE(to.Connecting);
+  EXPECT_EQ(Await(), std::vector<std::string>(6, "answer "));
+}
+
+TEST_F(Connection, TheAttributionTextEscapesItsValuesAndLeavesOutMissingOnes) {
+  platform::AttributionData data;
+  OnAttributionChanged(data);
+  EXPECT_EQ(SaveManager::Load(SaveManager::ATTRIBUTION_DATA, ""), "{}");
+  data.campaign = R"(a"b\)";
+  data.advertisingId = "7";
+  OnAttributionChanged(data);
+  EXPECT_EQ(SaveManager::Load(SaveManager::ATTRIBUTION_DATA, ""), R"({"Campaign": "a\"b\\","ADID": "7"})");
+  EXPECT_FALSE(SaveManager::KeyExists(SaveManager::ATTRIBUTION_TRACKER));
+}
+
+}  // namespace
+}  // namespace pelmora
