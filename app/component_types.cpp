@@ -22,6 +22,7 @@
 #include "game/simulation/storages/types.h"
 #include "game/simulation/workers/types.h"
 #include "game/simulation/zones/types.h"
+#include "online/types.h"
 
 namespace pelmora {
 
@@ -48,6 +49,7 @@ void AddComponentTypes(engine::TypeRegistry& types) {
   AddWorkerTypes(types);
   AddProgressionTypes(types);
   AddCityTypes(types);
+  AddOnlineTypes(types);
 }
 
 }  // namespace pelmora

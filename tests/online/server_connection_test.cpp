@@ -29,6 +29,7 @@ TEST_F(Connection, EveryFormHasItsFieldsInOrder) {
   Store("MOBILE_STATE", "3");
   Store("CRYPTO_EARNED", "90");
   Store("PLAYER_AVATAR_ID", "6");
+  SaveManager::RemoveKey(SaveManager::Player_Skin_Id);
   OnAttributionChanged(device.attribution.install);
 
   struct Case {
