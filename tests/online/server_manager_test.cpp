@@ -1,10 +1,12 @@
 #include "online/server/server_manager.h"
 
 #include "framework/toasts/toast_manager.h"
+#include "local_server/server.h"
 #include "online/server/json_helper.h"
 #include "online/server/server_under_repair_dialog.h"
 #include "tests/online/online_stage.h"
 #include "tests/support/expected_errors.h"
+#include "tests/support/folders.h"
 
 namespace pelmora {
 namespace {
@@ -221,6 +223,49 @@ TEST_F(Manager, OnlyARecoveryKeepsTheAccountAndRestarts) {
   Await();
   EXPECT_EQ(ServerManager::RecoveryData->value().playerId, 7);
   EXPECT_EQ(world.Service<engine::Scenes>().CurrentName(), "Splash Screen");
+}
+
+// The two sides share no code, so this is where they must agree.
+TEST_F(Manager, UnderstandsTheStandInServer) {
+  const test::TemporaryFolder folder;
+  const local_server::Server standIn({.dataFolder = folder.Path(),
+                                      .contentFolder = test::ShippedAssets() / "server",
+                                      .sendCode = [](const std::string&, const std::string&) {}});
+  device.settings.serverHost = standIn.Host();
+  device.settings.caFile = standIn.CertificateFile();
+
+  const auto keepIdentity = [](const PlayerRegisterResult& record) {
+    SaveManager::Save(SaveManager::USER_ID, record.userId);
+    SaveManager::Save(SaveManager::SECRET_KEY, record.secretkey);
+  };
+  manager->PlayerRegister({this, keepIdentity}, refused, failed);
+  EXPECT_THAT(Await(), ElementsAre("loaded"));
+  EXPECT_GT(account.pointsCapacity, 0);
+
+  manager->PlayerProfileEdit("آدا b", 2, {}, refused, failed);
+  manager->PlayerEarnedGem(4, {}, failed);
+  manager->PlayerUpdateData();
+  EXPECT_THAT(Await(), ElementsAre("loaded", "loaded", "loaded"));
+  const int64_t gems = account.gem;
+  account = {};
+  manager->PlayerLogin({}, refused, failed);
+  EXPECT_THAT(Await(), ElementsAre("loaded"));
+  EXPECT_EQ(account.nickName, "آدا b");
+  EXPECT_EQ(account.gem, gems);
+  EXPECT_GE(gems, 4);
+
+  std::vector<size_t> sizes;
+  const auto keep = [&](const auto& list) { sizes.push_back(list.size()); };
+  manager->GetMainRanking({this, [&](const MainRanking& record) { keep(record.Items); }}, refused, failed);
+  manager->GetSeasonRanking({this, [&](const SeasonRanking& record) { keep(record.Items); }}, refused, failed);
+  manager->GetNewsList({this, [&](const GetNewsListResult& record) { keep(record.newsList); }}, failed, true);
+  manager->MissionsList({this, [&](const MissionsList& record) { keep(record.missionsList); }}, refused, failed, true);
+  manager->GetLimitedRewardsList({this, [&](const LimitedRewardList& record) { keep(record.rewardsList); }}, failed,
+                                 true);
+  manager->IAB_ShopItemsDetails({this, [&](const IAB_ShopItemsDetailsResult& record) { keep(record.IABProducts); }},
+                                failed, true);
+  Await();
+  EXPECT_THAT(sizes, testing::AllOf(SizeIs(6), testing::Each(testing::Gt(0u))));
 }
 
 TEST(JsonHelper, WrapsAListInItems) {
