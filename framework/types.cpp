@@ -8,6 +8,7 @@
 #include "framework/audio/sound_library.h"
 #include "framework/audio/sound_on_show.h"
 #include "framework/device/analytics_manager.h"
+#include "framework/device/keslin_android_helper.h"
 #include "framework/device/notification_manager.h"
 #include "framework/device/vibration_manager.h"
 #include "framework/progress/properties_manager.h"
@@ -30,7 +31,7 @@ namespace pelmora {
 
 void AddFrameworkTypes(engine::TypeRegistry& types) {
   types.Add<ServiceRegister, GameActionsManager, TimeScaleManager>();
-  types.Add<AnalyticsManager, NotificationManager, VibrationManager>();
+  types.Add<AnalyticsManager, NotificationManager, VibrationManager, KeslinAndroidHelper>();
   types.Add<PropertiesManager>();
   types.Add<AudioManager, SoundButton, SoundEffect, SoundLibrary, SoundOnShow>();
   types.Add<LocalizationManager, LocalizationString, ToastManager, ToastReference, DeviceNotices>();
