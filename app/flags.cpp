@@ -37,6 +37,8 @@ void AddGameFlags(CLI::App& commandLine, GameOptions& options) {
   commandLine.add_option("--device-id", options.device.deviceId, "The identifier of the simulated handset");
   commandLine.add_option("--server", options.device.serverHost, "The game server, as HOST:PORT");
   commandLine.add_option("--ca-file", options.device.caFile, "The certificates to trust for that server");
+  commandLine.add_option("--server-data", options.serverFolder,
+                         "Where the game's own server keeps its accounts, when --server is not given");
   commandLine.add_option_function<std::string>("--size", readSize, "The size of the screen, as 540x960");
   commandLine.add_option("--assets", options.assets, "A folder of designer data to lay over the shipped one")
       ->check(CLI::ExistingDirectory)

@@ -3,8 +3,10 @@
 #include <filesystem>
 
 #include "app/component_types.h"
+#include "app/stand_in_server.h"
 #include "engine/data/scenes.h"
 #include "engine/data/type_registry.h"
+#include "platform/user_folders.h"
 
 namespace pelmora {
 namespace {
@@ -19,7 +21,13 @@ std::string ShippedAssets() {
 Game::Game(GameOptions options) : world(std::move(options.world)), firstScene(std::move(options.firstScene)) {
   options.assets.push_back(ShippedAssets());
   auto& assets = world.Provide<engine::AssetStore>(std::move(options.assets));
-  world.Provide<platform::Device>(platform::DeviceOnDisk(options.device, assets));
+  auto& device = world.Provide<platform::Device>(platform::DeviceOnDisk(options.device, assets));
+  if (device.settings.serverHost.empty()) {
+    const std::string folder = !options.serverFolder.empty()
+                                   ? options.serverFolder
+                                   : platform::UserFolders::Find(options.device.dataDir).saves + "/server";
+    world.Provide<StandInServer>(world, folder);
+  }
   world.Provide<engine::Mixer>(world, options.audio);
   world.Service<engine::Screen>().Resize(options.width, options.height);
   AddComponentTypes(world.Service<engine::TypeRegistry>());

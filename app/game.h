@@ -14,7 +14,9 @@ namespace pelmora {
 struct GameOptions {
   /// Folders of designer data that lie over the shipped one.
   std::vector<std::string> assets;
-  std::string firstScene = "GamePlay 1";
+  std::string firstScene = "Splash Screen";
+  /// Where the stand-in server keeps its accounts when no server is set. Empty: beside the saves.
+  std::string serverFolder;
   int width = engine::Screen::kDesignWidth;
   int height = engine::Screen::kDesignHeight;
   platform::DeviceFlags device;

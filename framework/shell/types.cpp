@@ -12,7 +12,12 @@
 #include "framework/shell/camera_manager.h"
 #include "framework/shell/camera_map_manager.h"
 #include "framework/shell/layout_components.h"
+#include "framework/shell/loading_page.h"
+#include "framework/shell/logo_motion_scene_manager.h"
+#include "framework/shell/new_version_dialog.h"
 #include "framework/shell/property_item_particle_animation_manager.h"
+#include "framework/shell/select_language_dialog.h"
+#include "framework/shell/splash_screen_manager.h"
 #include "framework/shell/ui_adjust_position.h"
 #include "framework/shell/ui_manager.h"
 
@@ -24,6 +29,7 @@ void AddShellTypes(engine::TypeRegistry& types) {
   types.Add<DialogController, AdjustAngleToCamera, JoystickSizeController, NewContentSizeFitter>();
   types.Add<Arrow, ArrowOnScreenManager, ArrowLine, ArrowLineManager>();
   types.Add<PropertyItemParticleAnimation, PropertyItemParticleAnimationManager>();
+  types.Add<LogoMotionSceneManager, SplashScreenManager, SelectLanguageDialog, LoadingPage, NewVersionDialog>();
 }
 
 }  // namespace pelmora

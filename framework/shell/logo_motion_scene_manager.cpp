@@ -1,0 +1,28 @@
+#include "framework/shell/logo_motion_scene_manager.h"
+
+#include "engine/ui/vector_image.h"
+#include "framework/audio/audio_manager.h"
+
+namespace pelmora {
+
+// The game has no splash of the engine's own to wait for, so the logo starts at the first step. The frame rate is
+// the engine's fixed 60 in every scene.
+void LogoMotionSceneManager::OnPhysicsStep() {
+  if (logoStarted && !soundStarted) {
+    soundStarted = true;
+    if (AudioManager::instance) AudioManager::instance->PlaySound(*audioSource);
+  }
+  if (logoStarted) return;
+  logoStarted = true;
+  logoObject->SetActive(true);
+  animatedImage->Play();
+  Start(EndLogo());
+}
+
+Routine LogoMotionSceneManager::EndLogo() {
+  co_await Seconds(delay);
+  logoObject->SetActive(false);
+  OnEndLogoMotion.Raise();
+}
+
+}  // namespace pelmora

@@ -1,0 +1,248 @@
+#include "framework/shell/splash_screen_manager.h"
+
+#include <algorithm>
+
+#include "engine/data/scenes.h"
+#include "engine/ui/image.h"
+#include "framework/device/analytics_manager.h"
+#include "framework/device/keslin_android_helper.h"
+#include "framework/progress/game_data_loader.h"
+#include "framework/progress/properties_manager.h"
+#include "framework/registry/service_locator.h"
+#include "framework/saves/save_manager.h"
+#include "framework/shell/logo_motion_scene_manager.h"
+#include "framework/shell/select_language_dialog.h"
+#include "framework/widgets/progress_bar.h"
+#include "online/registration/rules_and_regulations_dialog.h"
+#include "online/server/server_manager.h"
+#include "platform/device.h"
+#include "platform/json/json.h"
+
+namespace pelmora {
+namespace {
+
+constexpr const char* kGameScene = "GamePlay 1";
+constexpr const char* kIntroScene = "Video Player";
+constexpr float kHalfway = 50, kWhole = 100;
+constexpr float kShortestFakeSeconds = 0.5f, kLongestFakeSeconds = 2, kLastStretchSeconds = 0.5f;
+constexpr float kRecoverySeconds = 10;
+constexpr int kFirstCityId = 0;
+
+const std::optional<PhoneRegisteredResult>& Recovery() { return *ServerManager::RecoveryData; }
+
+/// The recovered account's whole store, if what the server kept of it is one.
+bool HasFullSave() {
+  if (!Recovery()) return false;
+  const std::optional<platform::Json> text = platform::Json::Parse(Recovery()->playerFullData);
+  return text && text->As<platform::Json::Object>();
+}
+
+LocalIp StoredLocalIp() { return SaveManager::Load(SaveManager::Local_IP_Data, LocalIp{}); }
+
+}  // namespace
+
+// Until the account is back in place. What was brought back is let go of then, so that a later start-up is a plain one.
+bool SplashScreenManager::IsRecovering() const { return Recovery().has_value(); }
+
+void SplashScreenManager::OnWake() {
+  endAccountRecovery = false;
+  if (IsRecovering()) {
+    logoMotionSceneManager->OnEndLogoMotion.Add(this, &SplashScreenManager::PlayerEnterConnection);
+    serverManager = Locate<ServerManager>();
+    loadingPanel->SetActive(true);
+    if (!HasFullSave()) RestoreAccountFromFields();
+  }
+  if (current) return;
+
+  serverManager = Locate<ServerManager>();
+  logoMotionSceneManager->OnEndLogoMotion.Add(this, &SplashScreenManager::Initialize);
+  ShowSplashPicture();
+  current = *this;
+  Self().KeepAcrossScenes();
+  loadingPanel->SetActive(true);
+}
+
+void SplashScreenManager::ShowSplashPicture() {
+  platform::Preferences& preferences = Service<platform::Device>().preferences;
+  const int count = Count(splashScreens);
+  if (count == 0) return;
+  const int stored = preferences.GetInt(SplashScreenIndexKey, 0);
+  splashScreenImage->SetSprite(At(splashScreens, std::clamp(stored, 0, count - 1)));
+  preferences.SetInt(SplashScreenIndexKey, SaturatingAdd(stored, 1) >= count ? 0 : stored + 1);
+}
+
+// The account comes back without its progress when the server kept no whole store of it: the identity, and the
+// first city's money. One commit, so that a crash cannot leave a key without its identity.
+void SplashScreenManager::RestoreAccountFromFields() {
+  if (!Recovery()) {
+    log::Error("An account's recovery brought nothing back");
+  } else {
+    const PhoneRegisteredResult& answer = *Recovery();
+    PlayerServerData& account = *ServerManager::PlayerServerData;
+    account.userId = answer.playerId;
+    account.mobile = answer.mobile;
+    account.gender = answer.gender;
+    account.age = answer.age;
+    account.vtRegistered = answer.vtRegistered;
+    account.kycCompleted = answer.kycCompleted;
+    account.gem = answer.gem;
+    account.referralCode = answer.referralCode;
+    account.avatarId = answer.avatarId;
+    account.activeSkin = answer.activeSkin;
+    account.authDone = answer.authDone;
+    account.mobileState = answer.mobileState;
+    account.regionState = answer.regionState;
+    account.referralReward = answer.referralReward;
+    account.vtRegisterLink = answer.vtRegisterLink;
+    account.secretkey = answer.secretKey;
+    SaveManager::SaveTogether([&] {
+      SaveManager::Save(SaveManager::USER_ID, answer.playerId);
+      SaveManager::Save(fmt::format("{}{}", SaveManager::PlayerProperties, kFirstCityId),
+                        PropertiesManager::PropertyData{kFirstCityId, answer.money});
+      SaveManager::Save(SaveManager::SECRET_KEY, answer.secretKey);
+    });
+  }
+  ServerManager::RecoveryData->reset();
+  endAccountRecovery = true;
+}
+
+void SplashScreenManager::OnFirstRun() {
+  const platform::AppServices& services = Service<platform::Device>().appServices;
+  const auto onChecked = [](platform::DependencyStatus status) {
+    if (status == platform::DependencyStatus::Available) {
+      Service<platform::Device>().appServices.StartDefaultApp();
+    } else {
+      log::Error("Could not resolve all app dependencies: {}", EnumName(status));
+    }
+  };
+  services.CheckDependencies({this, onChecked});
+  if (IsRecovering() && HasFullSave()) Start(RestoreFullSave());
+}
+
+// The recovered store replaces this device's with its key in one commit, and the progress record is read from it
+// again before anything could save the old game over it. The wait gives the server time to settle the account.
+Routine SplashScreenManager::RestoreFullSave() {
+  const PhoneRegisteredResult answer = *Recovery();
+  SaveManager::SaveTogether([&] {
+    if (!SaveManager::ReplaceRawText(answer.playerFullData)) throw std::runtime_error("the recovered save is no store");
+    SaveManager::Save(SaveManager::SECRET_KEY, answer.secretKey);
+  });
+  GameDataLoader::SetData();
+  ServerManager::PlayerServerData->secretkey = answer.secretKey;
+  co_await Seconds(kRecoverySeconds);
+  ServerManager::RecoveryData->reset();
+  endAccountRecovery = true;
+  PlayerEnterConnection();
+}
+
+void SplashScreenManager::Initialize() {
+  logoMotionSceneManager->OnEndLogoMotion.Remove(this, &SplashScreenManager::Initialize);
+  const LocalIp localIp = StoredLocalIp();
+  ServerManager::SetLocalIP(localIp);
+  engine::Localization& localization = Service<engine::Localization>();
+
+  if (KeslinAndroidHelper::GetGameMarket() == platform::GameMarket::GooglePlay) {
+    if (!localIp.selected) {
+      selectLanguageDialog->Self().SetActive(true);
+      selectLanguageDialog->OnSelectedLanguage.Add(this, &SplashScreenManager::OnCheckLocal);
+      return;
+    }
+    const auto stored = std::ranges::find_if(locales, [&](auto locale) { return EnumName(locale) == localIp.locale; });
+    if (stored != locales.end()) localization.Select(*stored);
+  } else {
+    if (!localIp.selected) return OnCheckLocal(iranLocale);
+    localization.Select(iranLocale);
+  }
+
+  if (SaveManager::Load(SaveManager::USER_ID, SaveManager::Default_User_Id) == SaveManager::Default_User_Id &&
+      localIp.iran) {
+    rulesAndRegulationsDialog->OnAgreeRR.Add(this, &SplashScreenManager::PlayerEnterConnection);
+    rulesAndRegulationsDialog->OpenDialog();
+    AnalyticsManager::instance->SetMarketDimension(KeslinAndroidHelper::GetGameMarket());
+  } else {
+    PlayerEnterConnection();
+  }
+}
+
+void SplashScreenManager::OnCheckLocal(engine::Locale locale) {
+  selectLanguageDialog->OnSelectedLanguage.Remove(this, &SplashScreenManager::OnCheckLocal);
+  const LocalIp chosen{.selected = true, .iran = locale == iranLocale, .locale = std::string(EnumName(locale))};
+  SaveManager::Save(SaveManager::Local_IP_Data, chosen);
+  Initialize();
+}
+
+void SplashScreenManager::PlayerEnterConnection() {
+  logoMotionSceneManager->OnEndLogoMotion.Remove(this, &SplashScreenManager::PlayerEnterConnection);
+  if (IsRecovering() && !endAccountRecovery) return;
+  if (!KeslinAndroidHelper::instance->IsPlayerOnline()) {
+    log::Info("No Internet");
+    return ConnectionError();
+  }
+
+  const auto fail = [this](auto&&...) { ConnectionError(); };
+  if (!StoredLocalIp().iran) {
+    FakeLoadingProgress();
+    ConnectionSuccess();
+  } else if (SaveManager::Load(SaveManager::USER_ID, SaveManager::Default_User_Id) == SaveManager::Default_User_Id) {
+    firstLogin = true;
+    FakeLoadingProgress();
+    const auto registered = [this](const PlayerRegisterResult& answer) {
+      SaveManager::SaveTogether([&] {
+        SaveManager::Save(SaveManager::USER_ID, answer.userId);
+        SaveManager::Save(SaveManager::SECRET_KEY, answer.secretkey);
+        SaveManager::Save(SaveManager::ReferralCode, answer.referralCode);
+        SaveManager::Save(SaveManager::PLAYER_NAME, answer.nickName);
+      });
+      ConnectionSuccess();
+    };
+    serverManager->PlayerRegister({this, registered}, {this, fail}, {this, fail});
+  } else {
+    FakeLoadingProgress();
+    const auto loggedIn = [this](const PlayerLoginResult&) { ConnectionSuccess(); };
+    serverManager->PlayerLogin({this, loggedIn}, {this, fail}, {this, fail});
+  }
+}
+
+void SplashScreenManager::ConnectionError() {
+  retryButtonObject->SetActive(true);
+  progressBar->Self().SetActive(false);
+}
+
+bool SplashScreenManager::IsFirstLogin() { return std::exchange(firstLogin, false); }
+
+void SplashScreenManager::FakeLoadingProgress() {
+  endProgressTask = false;
+  endFakeProgress = false;
+  retryButtonObject->SetActive(false);
+  progressBar->Self().SetActive(true);
+  progressBar->Refresh(0, kWhole);
+  const float seconds = Random().Range(kShortestFakeSeconds, kLongestFakeSeconds);
+  const auto halfway = [this] {
+    endFakeProgress = true;
+    ContinueAndHideLoadingProgress({}, false);
+  };
+  progressBar->Refresh(kHalfway, kWhole, true, seconds, {this, halfway});
+}
+
+void SplashScreenManager::ConnectionSuccess() {
+  Service<engine::Scenes>().OnLoaded.Add(this, &SplashScreenManager::OnSceneLoaded);
+  Service<engine::Scenes>().Load(SaveManager::Load(SaveManager::ShowingFirstVideo, false) ? kGameScene : kIntroScene);
+}
+
+void SplashScreenManager::OnSceneLoaded(const std::string&) {
+  Service<engine::Scenes>().OnLoaded.Remove(this, &SplashScreenManager::OnSceneLoaded);
+  ContinueAndHideLoadingProgress({}, true);
+}
+
+void SplashScreenManager::ContinueAndHideLoadingProgress(Callback<> callback, bool sceneLoaded) {
+  if (callback) OnEndLoading = callback;
+  if (sceneLoaded) endProgressTask = true;
+  if (!endProgressTask || !endFakeProgress) return;
+  const auto whole = [this] {
+    if (OnEndLoading) OnEndLoading();
+    loadingPanel->SetActive(false);
+  };
+  progressBar->Refresh(kWhole, kWhole, true, kLastStretchSeconds, {this, whole});
+}
+
+}  // namespace pelmora

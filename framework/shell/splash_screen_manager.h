@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/text/localization.h"
+#include "framework/vocabulary.h"
+
+namespace engine {
+class Image;
+class Sprite;
+}  // namespace engine
+
+namespace pelmora {
+
+class LogoMotionSceneManager;
+class ProgressBar;
+class RulesAndRegulationsDialog;
+class SelectLanguageDialog;
+class ServerManager;
+
+/// Runs the start-up scene: the splash picture under the loading panel, the choice of language and with it the
+/// edition, the terms, the wait for a connection, registration or login, and the load of the next scene. The first
+/// one stays for the run so that its panel covers that load. A later one, made when an account's recovery loads the
+/// scene again, restores the account and ends with its scene.
+class SplashScreenManager : public Component {
+ public:
+  static constexpr std::string_view SplashScreenIndexKey = "SplashScreenIndexKey";
+
+  static inline Ref<SplashScreenManager> current;
+
+  /// The language and edition step: when the logo ends, and again once a language is chosen.
+  void Initialize();
+  void OnCheckLocal(engine::Locale locale);
+
+  /// The connection step, and the retry button's.
+  void PlayerEnterConnection();
+  void ConnectionError();
+
+  /// Whether this start registered a new player. It answers true once.
+  bool IsFirstLogin();
+
+  Callback<> OnEndLoading;  ///< Run as the panel hides.
+
+ private:
+  void OnWake() override;
+  void OnFirstRun() override;
+
+  bool IsRecovering() const;
+  void RestoreAccountFromFields();
+  Routine RestoreFullSave();
+  void ShowSplashPicture();
+
+  void FakeLoadingProgress();
+  void ConnectionSuccess();
+  void OnSceneLoaded(const std::string& name);
+  void ContinueAndHideLoadingProgress(Callback<> callback, bool sceneLoaded);
+
+  engine::Locale iranLocale = engine::Locale::fa;
+  std::vector<engine::Locale> locales;  ///< Those that a stored choice may name.
+  Ref<SelectLanguageDialog> selectLanguageDialog;
+  Ref<LogoMotionSceneManager> logoMotionSceneManager;
+  Ref<Object> loadingPanel;
+  Ref<ProgressBar> progressBar;
+  Ref<Object> retryButtonObject;
+  Ref<RulesAndRegulationsDialog> rulesAndRegulationsDialog;
+  Ref<engine::Image> splashScreenImage;
+  std::vector<Asset<engine::Sprite>> splashScreens;
+
+  Ref<ServerManager> serverManager;
+  bool endProgressTask = false;
+  bool endFakeProgress = false;
+  bool firstLogin = false;
+  bool endAccountRecovery = false;
+
+  BIND_FIELDS(iranLocale, locales, selectLanguageDialog, logoMotionSceneManager, loadingPanel, progressBar,
+              retryButtonObject, rulesAndRegulationsDialog, splashScreenImage, splashScreens)
+  BIND_METHODS(PlayerEnterConnection)
+};
+
+}  // namespace pelmora
