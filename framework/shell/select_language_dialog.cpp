@@ -9,6 +9,13 @@ void SelectLanguageDialog::OnWake() {
   Service<engine::Localization>().Select(DefaultToggle.Locale);
 }
 
+Ref<engine::Toggle> SelectLanguageDialog::ToggleOf(engine::Locale locale) const {
+  for (const LanguageReference& reference : languageReferences) {
+    if (reference.Locale == locale) return reference.Toggle;
+  }
+  return {};
+}
+
 // The texts turn to the chosen language before the player confirms it, so that the question is asked in it.
 void SelectLanguageDialog::OnClickOpenQuestion() {
   for (const LanguageReference& reference : languageReferences) {

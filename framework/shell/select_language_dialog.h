@@ -20,6 +20,9 @@ class SelectLanguageDialog : public Component {
     BIND_FIELDS(Toggle, Locale)
   };
 
+  /// The choice of that language, if it is offered.
+  Ref<engine::Toggle> ToggleOf(engine::Locale locale) const;
+
   void OnClickOpenQuestion();
   void OnClickApplyLanguage();
 

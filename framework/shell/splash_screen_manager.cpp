@@ -210,6 +210,8 @@ void SplashScreenManager::ConnectionError() {
 
 bool SplashScreenManager::IsFirstLogin() { return std::exchange(firstLogin, false); }
 
+bool SplashScreenManager::IsShowingPanel() const { return loadingPanel->IsActiveInScene(); }
+
 void SplashScreenManager::FakeLoadingProgress() {
   endProgressTask = false;
   endFakeProgress = false;

@@ -37,6 +37,9 @@ class SplashScreenManager : public Component {
   /// Whether this start registered a new player. It answers true once.
   bool IsFirstLogin();
 
+  /// The panel covers the screen until the next scene has loaded.
+  bool IsShowingPanel() const;
+
   Callback<> OnEndLoading;  ///< Run as the panel hides.
 
  private:

@@ -15,6 +15,15 @@ struct OnlineStage : WalletStage {
     world.Service<platform::HttpClient>().UseSimulatedTime();
   }
 
+  /// The game scene asks for the store's catalogue as it wakes. That is answered, and forgotten.
+  void Play() {
+    server.AnswerWith({.body = R"({"success": true, "errorCode": 0})"});
+    WalletStage::Play();
+    Await();
+    server.Take();
+    server.AnswerWith({});
+  }
+
   /// Lets the pending requests end, and hands over what was heard since the last call.
   std::vector<std::string> Await() {
     RunSeconds(0.1);

@@ -3,6 +3,7 @@
 #include "tools/drive/autoplay/autoplayer.h"
 #include "tools/drive/commands.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/start_up.h"
 #include "tools/drive/targets.h"
 #include "tools/drive/walker.h"
 
@@ -16,11 +17,8 @@ engine::Locale LocaleNamed(std::string_view name) {
   throw Failure("the language is en or fa");
 }
 
-/// The game starts in its city, with nothing to tap through.
 Json Enter(Driver& driver, Arguments& arguments) {
-  engine::Service<engine::Localization>().Select(LocaleNamed(arguments.Rest()));
-  driver.RunFrame();
-  WaitUntilFree(driver);
+  EnterGame(driver, LocaleNamed(arguments.Rest()));
   return {};
 }
 

@@ -16,6 +16,7 @@
 #include "game/progression/level/player_level_manager.h"
 #include "game/simulation/money/money_manager.h"
 #include "game/simulation/player/player.h"
+#include "online/server/server_manager.h"
 
 namespace pelmora {
 namespace {
@@ -70,6 +71,7 @@ void BuildingPlaceManager::SetData(std::vector<BuildingPlaceInfo> infos) {
 
   buildingDataLoaded = true;
   OnLoadBuildingDataFinished.Raise();
+  if (ServerManager::LocalIp->iran) Locate<ServerManager>()->PlayerUpdateData();
 }
 
 void BuildingPlaceManager::PrepareSpot(const BuildingPlaceInfo& step) {
