@@ -147,6 +147,7 @@ void ServerManager::PlayerUpdateData() {
   const auto end = [this] { connectingForUpdateData = false; };
   const auto succeed = [this, end](const PlayerUpdateDataResult& record) {
     SetPlayerData(record);
+    ++uploadsTaken;
     end();
   };
   connectingForUpdateData = true;

@@ -80,6 +80,9 @@ class ServerManager : public Component {
 
   Event<> OnPlayerDataLoaded;
 
+  /// The uploads that the server has taken since the scene began, for tools.
+  int UploadsTaken() const { return uploadsTaken; }
+
  private:
   static constexpr int kNoAnswer = -1;
 
@@ -120,6 +123,7 @@ class ServerManager : public Component {
   bool firstDataLoaded = false;
   double timer = 0;  ///< Real seconds since the last upload ended.
   bool connectingForUpdateData = false;
+  int uploadsTaken = 0;
 
   BIND_FIELDS(NewVersionDialog, serverUnderMaintenanceDialog, loadingPanel, animatedImage, closeButtonObject)
   BIND_METHODS(OnClickCanselConnection)

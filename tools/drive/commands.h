@@ -23,4 +23,7 @@ void AddWalletCommands(Driver& driver);
 /// save, device, offline, online.
 void AddDeviceCommands(Driver& driver);
 
+/// server: how the game's own server answers.
+void AddServerCommands(Driver& driver);
+
 }  // namespace drive

@@ -29,7 +29,9 @@ Driver::Driver(pelmora::GameOptions options) : game(WithCalendar(std::move(optio
   AddInterfaceCommands(*this);
   AddWalletCommands(*this);
   AddDeviceCommands(*this);
+  AddServerCommands(*this);
   game.world.Service<platform::HttpClient>().UseSimulatedTime();
+  game.world.Service<platform::Device>().handset.OnMessage.Add(&inbox, &Inbox::Receive);
   game.Start();
 }
 

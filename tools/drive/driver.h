@@ -14,6 +14,12 @@ namespace drive {
 
 using platform::Json;
 
+/// The text messages that the phone receives, so that a script can type the code of the last one.
+struct Inbox : engine::Tracked {
+  void Receive(const std::string& text) { last = text; }
+  std::string last;
+};
+
 /// The real game without a window, on a simulated clock, played by lines of text.
 class Driver {
  public:
@@ -42,6 +48,7 @@ class Driver {
   void Quit();
 
   FrameMeter meter;
+  Inbox inbox;
   StallMeter stalls;
   engine::Finger finger{[this] { RunFrame(); }};
 

@@ -4,6 +4,7 @@
 
 #include "framework/progress/game_data_loader.h"
 #include "framework/registry/service_locator.h"
+#include "framework/saves/save_manager.h"
 #include "game/progression/buildings/building_place_manager.h"
 #include "game/progression/cities/city_controller.h"
 #include "game/progression/level/player_level_manager.h"
@@ -13,6 +14,7 @@
 #include "game/simulation/player/player.h"
 #include "game/simulation/storages/player_bag.h"
 #include "game/simulation/workers/worker_manager.h"
+#include "online/server/server_manager.h"
 
 namespace drive {
 namespace {
@@ -22,11 +24,11 @@ using platform::Json;
 
 double ToTheMillimetre(float metres) { return std::round(metres * 1000.0) / 1000; }
 
-/// In this city, since it was loaded or last reported to the server.
-int CoinsMined() {
-  int coins = 0;
+/// On this device: those already reported to the server, and those mined since.
+int64_t CoinsMined() {
+  int64_t coins = SaveManager::Load<int64_t>(SaveManager::CryptoEarned);
   Locate<CityController>()->Self().ForEachBelow([&](Object& object) {
-    if (const Miner* miner = object.TryGet<Miner>()) coins += miner->CryptoEarned;
+    if (const Miner* miner = object.TryGet<Miner>()) coins = SaturatingAdd(coins, int64_t{miner->CryptoEarned});
   });
   return coins;
 }
@@ -57,6 +59,7 @@ void AddGameState(Json::Object& state) {
       {"frozen", player->forceTask},
       {"position", Json::Array{ToTheMillimetre(at.x), ToTheMillimetre(at.y), ToTheMillimetre(at.z)}},
       {"bag", player->playerBag->TotalItemCount()},
+      {"uploads", Locate<ServerManager>()->UploadsTaken()},
   };
   state.insert(state.end(), keys.begin(), keys.end());
 }

@@ -53,9 +53,29 @@ Json Tap(Driver& driver, Arguments& arguments) {
   return {};
 }
 
+/// The digits of the last text message, as a player copies a code.
+std::string CodeOfLastMessage(const Driver& driver) {
+  std::string digits;
+  for (const char c : driver.inbox.last) {
+    if (c >= '0' && c <= '9') digits += c;
+  }
+  if (digits.empty()) throw Failure("no text message with a code has come");
+  return digits;
+}
+
+/// `type TARGET "TEXT"`, or `type TARGET code` for the code of the last text message.
 Json Type(Driver& driver, Arguments& arguments) {
-  const std::string text = arguments.LastString();
-  FingerOf(driver).Type(FindObject(arguments.Rest()), text);
+  std::string_view line = arguments.Rest();
+  std::string text;
+  if (line.ends_with(" code")) {
+    text = CodeOfLastMessage(driver);
+    line.remove_suffix(5);
+  } else {
+    Arguments quoted(line);
+    text = quoted.LastString();
+    line = quoted.Rest();
+  }
+  FingerOf(driver).Type(FindObject(line), text);
   return {};
 }
 

@@ -10,6 +10,7 @@
 #include "tools/drive/driver.h"
 #include "tools/drive/game_state.h"
 #include "tools/drive/targets.h"
+#include "online/server/server_manager.h"
 
 namespace drive {
 namespace {
@@ -48,6 +49,7 @@ Json State(const Driver& driver) {
                      {"time", engine::Time().Now()},
                      {"timeScale", FromFloat(engine::Time().Scale())},
                      {"locale", engine::EnumName(engine::Service<engine::Localization>().Selected())},
+                     {"regionBound", pelmora::ServerManager::LocalIp->iran},
                      {"errors", engine::log::ErrorCount()}};
   AddGameState(state);
   state.emplace_back("longestStall", driver.stalls.LongestSeconds());

@@ -11,6 +11,7 @@
 #include "framework/widgets/progress_bar.h"
 #include "game/progression/buildings/building_place_manager.h"
 #include "game/progression/cities/city_controller.h"
+#include "online/server/server_manager.h"
 
 namespace pelmora {
 namespace {
@@ -81,18 +82,34 @@ void PlayerLevelManager::EndGain(Gain& gain) {
 
 void PlayerLevelManager::GiveTheRewards(Callback<> OnSuccess, Callback<> OnFail, bool twice) {
   if (!unclaimed) return OnFail();
-  Gain& gain = *std::exchange(unclaimed, nullptr);
+  Gain& gain = *unclaimed;
   const int level = gain.levelIndex;
   const RewardData& reward = At(levelUpRewardInfo->rewardData, level - 1).rewardData;
   const int count = SaturatingMultiply(reward.Amount, twice ? 2 : 1);
   const bool isGems = reward.rewardType == RewardType::Gem;
-
-  Locate<PropertiesManager>()->AddProperty(isGems ? PropertyType::EnGem : reward.propertyType, count);
-  FlyParticles(isGems ? PropertyItemType::Gem : PropertyItemType::Money, count);
-  if (isGems) {
+  const auto reportGems = [level, count] {
     const std::string id = fmt::format("LevelUp_Level_Index_{}_City_Index_{}", level, GameDataLoader::ActiveCityId());
     AnalyticsManager::instance->ResourcesStatus(true, ResourceCurrency::Gem, count, ResourceType::Others, id);
+  };
+
+  // The server keeps the gems of the server-bound edition, and the claim stands until it has added them: a refusal
+  // leaves the dialog open to be tried again.
+  if (isGems && ServerManager::LocalIp->iran) {
+    const auto added = [this, claimed = unclaimed, count, reportGems, OnSuccess] {
+      if (!claimed || unclaimed != claimed) return;  // Paid already, by an answer that came first.
+      unclaimed = nullptr;
+      FlyParticles(PropertyItemType::Gem, count);
+      OnSuccess();
+      reportGems();
+      EndGain(*claimed);
+    };
+    return Locate<ServerManager>()->PlayerEarnedGem(count, {this, added}, OnFail);
   }
+
+  unclaimed = nullptr;
+  Locate<PropertiesManager>()->AddProperty(isGems ? PropertyType::EnGem : reward.propertyType, count);
+  FlyParticles(isGems ? PropertyItemType::Gem : PropertyItemType::Money, count);
+  if (isGems) reportGems();
   // Success closes the dialog, which the next gain in the queue may open again.
   OnSuccess();
   EndGain(gain);

@@ -7,6 +7,7 @@
 #include "framework/prices/number_text.h"
 #include "framework/progress/properties_manager.h"
 #include "framework/registry/service_locator.h"
+#include "online/server/server_manager.h"
 
 namespace pelmora {
 namespace {
@@ -18,10 +19,12 @@ bool IsCurrency(CostType costType) {
   return costType == CostType::Money || costType == CostType::Gem || costType == CostType::VantrelCoin;
 }
 
-/// None for what the wallet does not hold.
+bool IsRegionBound() { return ServerManager::LocalIp->iran; }
+
+/// None for what the wallet does not hold. In the server-bound edition the server holds the gems.
 PropertyType InWallet(CostType costType) {
   if (costType == CostType::Money) return PropertyType::Money;
-  return costType == CostType::Gem ? PropertyType::EnGem : PropertyType::None;
+  return costType == CostType::Gem && !IsRegionBound() ? PropertyType::EnGem : PropertyType::None;
 }
 
 }  // namespace
@@ -29,12 +32,20 @@ PropertyType InWallet(CostType costType) {
 void ShopManager::OnWake() {
   propertiesManager = Locate<PropertiesManager>();
   propertiesManager->OnChangeProperty.Add(this, &ShopManager::OnChangeProperties);
-  vantrelScoreAmountText->SetText(ToKMBFormat(Balance(CostType::VantrelCoin)));
+  if (const Ref<ServerManager> server = TryLocate<ServerManager>()) {
+    server->OnPlayerDataLoaded.Add(this, &ShopManager::OnChangeServerBalances);
+  }
+  OnChangeServerBalances();
   OnChangeProperties(PropertyType::EnGem);
   OnChangeProperties(PropertyType::Money);
 }
 
-int64_t ShopManager::Balance(CostType costType) const { return propertiesManager->GetProperty(InWallet(costType)); }
+int64_t ShopManager::Balance(CostType costType) const {
+  const PlayerServerData& account = *ServerManager::PlayerServerData;
+  if (costType == CostType::VantrelCoin) return account.starCoins;
+  if (costType == CostType::Gem && IsRegionBound()) return account.gem;
+  return propertiesManager->GetProperty(InWallet(costType));
+}
 
 bool ShopManager::CanBuy(CostType costType, int64_t costAmount) const {
   if (costAmount < 0) throw std::invalid_argument("costAmount: What do you mean buy negative cost...");
@@ -58,8 +69,14 @@ void ShopManager::ErrorNotEnough(CostType costType) {
   if (costType == CostType::VantrelCoin) vantrelAnimation->SetTrigger(kErrorKey);
 }
 
+void ShopManager::OnChangeServerBalances() {
+  vantrelScoreAmountText->SetText(ToKMBFormat(Balance(CostType::VantrelCoin)));
+  if (IsRegionBound()) gemAmountText->SetText(ToKMBFormat(Balance(CostType::Gem)));
+}
+
 void ShopManager::OnChangeProperties(PropertyType propertyType) {
   if (propertyType == PropertyType::None) return;
+  if (propertyType == PropertyType::EnGem && IsRegionBound()) return;
   const bool isMoney = propertyType == PropertyType::Money;
   (isMoney ? moneyCountText : gemAmountText)->SetText(ToKMBFormat(propertiesManager->GetProperty(propertyType)));
   (isMoney ? moneyAnimation : gemAnimation)->SetTrigger(kChangeKey);

@@ -20,18 +20,21 @@ class ShopManager : public Component {
   bool CanBuy(CostType costType, int64_t costAmount) const;
   bool CanBuy(const ProductCost& productCost) const { return CanBuy(productCost.costType, productCost.price); }
 
-  /// Money and gems are spent from the wallet at once. An advertisement calls neither callback.
+  /// Money, and gems outside the server-bound edition, are spent from the wallet at once. Brand coins, and gems in
+  /// that edition, are only compared with the server's balance: the caller then has the server charge them. An
+  /// advertisement calls neither callback.
   void PurchaseItem(CostType costType, int costAmount, Callback<> purchaseSuccessful, Callback<> failed);
 
   /// Flashes that currency's counter.
   void ErrorNotEnough(CostType costType);
 
-  /// What the player has of a currency. Brand coins live in a server account, and without one there are none.
+  /// What the player has of a currency. Brand coins, and gems in the server-bound edition, are the server's figures.
   int64_t Balance(CostType costType) const;
 
  private:
   void OnWake() override;
   void OnChangeProperties(PropertyType propertyType);
+  void OnChangeServerBalances();
 
   Ref<engine::Label> vantrelScoreAmountText;
   Ref<engine::Label> gemAmountText;
