@@ -6,11 +6,11 @@
 #include "engine/data/scenes.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
+#include "online/server/server_manager.h"
 #include "tools/drive/commands.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/game_state.h"
 #include "tools/drive/targets.h"
-#include "online/server/server_manager.h"
 
 namespace drive {
 namespace {

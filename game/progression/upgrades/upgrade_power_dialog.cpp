@@ -6,6 +6,7 @@
 #include "framework/registry/service_locator.h"
 #include "game/progression/shop/shop_manager.h"
 #include "game/progression/upgrades/upgrade_power_manager.h"
+#include "online/server/server_manager.h"
 
 namespace pelmora {
 
@@ -15,6 +16,8 @@ void UpgradePowerDialog::OnWake() {
     row->OnShowAd.Add(this, &UpgradePowerDialog::OnShowAdUpgrade);
   }
   Locate<PropertiesManager>()->OnAddProperty.Add(this, [this](PropertyType) { Refresh(); });
+  if (const Ref<ServerManager> server = TryLocate<ServerManager>())
+    server->OnPlayerDataLoaded.Add(this, &UpgradePowerDialog::Refresh);
 }
 
 void UpgradePowerDialog::OpenDialog() {
@@ -35,8 +38,16 @@ void UpgradePowerDialog::Refresh() {
 void UpgradePowerDialog::OnCheckUpgrade(UpgradeType type, CostType costType) {
   const std::optional<ProductCost> cost = Locate<UpgradePowerManager>()->NextLevelCost(type);
   if (!cost || cost->costType != costType) return;
-  Locate<ShopManager>()->PurchaseItem(costType, cost->price,
-                                      {this, [this, type, paid = *cost] { Upgrade(type, paid); }}, nullptr);
+  const auto paid = [this, type, price = *cost] {
+    const bool isOnServer =
+        price.costType == CostType::VantrelCoin || (price.costType == CostType::Gem && ServerManager::LocalIp->iran);
+    if (!isOnServer) return Upgrade(type, price);
+    // The server holds that balance: the level rises once it has charged the price.
+    Locate<ServerManager>()->ActivateSpecialItems(price.price, price.costType, "UpgradePower_Player_Worker",
+                                                  std::string(EnumName(type)),
+                                                  {this, [=, this] { Upgrade(type, price); }}, {});
+  };
+  Locate<ShopManager>()->PurchaseItem(costType, cost->price, {this, paid}, nullptr);
 }
 
 void UpgradePowerDialog::OnShowAdUpgrade(UpgradeType type) { Locate<UpgradePowerManager>()->UpgradePower(type); }
