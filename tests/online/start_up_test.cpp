@@ -1,0 +1,197 @@
+#include "framework/shell/splash_screen_manager.h"
+
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
+#include "engine/ui/toggle.h"
+#include "framework/progress/game_data_loader.h"
+#include "framework/progress/properties_manager.h"
+#include "framework/shell/select_language_dialog.h"
+#include "online/registration/rules_and_regulations_dialog.h"
+#include "online/server/server_manager.h"
+#include "tests/online/online_stage.h"
+#include "tests/support/expected_errors.h"
+
+namespace pelmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kRegistered =
+    R"({"success": true, "errorCode": 0, "userId": 41, "secretkey": "s3cret", "referralCode": "AB12CD", "nickName": "Bahar"})";
+
+/// The shipped start-up scene, talking to a scripted server.
+struct StartUp : test::OnlineStage {
+  StartUp() {
+    // The game is the next scene; the film is left out, as on a second run.
+    SaveManager::Save(SaveManager::ShowingFirstVideo, true);
+    server.AnswerWith({.body = kRegistered});
+  }
+
+  /// A start of the app: what the last one kept is gone.
+  void Begin(platform::GameMarket market = platform::GameMarket::GooglePlay) {
+    device.settings.market = market;
+    StartAgain();
+    RunSeconds(3);  // The logo.
+  }
+
+  void StartAgain() {
+    if (SplashScreenManager::current) {
+      SplashScreenManager::current->Self().Destroy();
+      RunFrames(1);
+    }
+    world.Service<engine::Scenes>().LoadNow("Splash Screen");
+  }
+
+  static bool Shows(std::string_view path) {
+    const engine::Object* object = engine::World::Current().Root().Find(path);
+    return object && object->IsActiveInScene();
+  }
+
+  void Choose(std::string_view language) {
+    Find<engine::Toggle>(fmt::format("Language/Choose/Panel/Choices/{}", language)).SetOn(true);
+    Find<SelectLanguageDialog>("Language").OnClickOpenQuestion();
+    Find<SelectLanguageDialog>("Language").OnClickApplyLanguage();
+  }
+
+  std::vector<std::string> Paths() {
+    std::vector<std::string> paths;
+    for (const auto& request : server.Take()) paths.push_back(request.path.substr(request.path.rfind('/') + 1));
+    return paths;
+  }
+
+  std::string Scene() { return world.Service<engine::Scenes>().CurrentName(); }
+
+  RulesAndRegulationsDialog& Terms() { return Find<RulesAndRegulationsDialog>("Terms"); }
+};
+
+TEST_F(StartUp, EnglishNeedsNoAccountAndPersianAgreesToTheTermsAndRegisters) {
+  Begin();
+  EXPECT_TRUE(Shows("Language/Choose"));
+  Choose("English");
+  RunSeconds(3);
+  EXPECT_EQ(Scene(), "GamePlay 1");
+  EXPECT_FALSE(ServerManager::LocalIp->iran);
+  EXPECT_FALSE(SaveManager::Load(SaveManager::Local_IP_Data, LocalIp{}).iran);
+  EXPECT_EQ(SaveManager::Load(SaveManager::USER_ID, -1), -1);
+  EXPECT_THAT(Paths(), testing::Each(testing::Eq("IAP_GetShopDetails.php")));  // The catalogue, in each scene.
+
+  SaveManager::RemoveKey(SaveManager::Local_IP_Data);
+  Begin();
+  Choose("Persian");
+  RunFrames(2);
+  EXPECT_EQ(Service<engine::Localization>().Selected(), engine::Locale::fa);
+  ASSERT_TRUE(Shows("Terms/Dialog"));
+  Terms().OnClickAgreeRR();
+  EXPECT_TRUE(Shows("Terms/Dialog/Panel/Hint"));
+  EXPECT_TRUE(Shows("Terms/Dialog"));
+  Terms().OnClickCheckBox();
+  EXPECT_FALSE(Shows("Terms/Dialog/Panel/Hint"));
+  Terms().OnClickAgreeRR();
+  RunSeconds(3);
+  EXPECT_EQ(Scene(), "GamePlay 1");
+  EXPECT_THAT(Paths(), testing::Contains("RegisterNewPlayer.php"));
+  EXPECT_EQ(SaveManager::Load(SaveManager::USER_ID, -1), 41);
+  EXPECT_EQ(SaveManager::Load(SaveManager::SECRET_KEY, ""), "s3cret");
+  EXPECT_EQ(SaveManager::Load(SaveManager::ReferralCode, ""), "AB12CD");
+  EXPECT_EQ(SaveManager::Load(SaveManager::PLAYER_NAME, ""), "Bahar");
+  EXPECT_TRUE(SplashScreenManager::current->IsFirstLogin());
+  EXPECT_FALSE(SplashScreenManager::current->IsFirstLogin());
+
+  // A later start logs in, in the language stored, and asks nothing.
+  Begin();
+  EXPECT_FALSE(Shows("Language/Choose"));
+  RunSeconds(3);
+  EXPECT_THAT(Paths(), testing::Contains("PlayerLogin.php"));
+  EXPECT_EQ(Scene(), "GamePlay 1");
+}
+
+TEST_F(StartUp, AStoreOfIranTakesPersianWithoutAskingAndARefusalOrNoConnectionWaitsForRetry) {
+  Begin(platform::GameMarket::Bazaar);
+  EXPECT_FALSE(Shows("Language/Choose"));
+  EXPECT_TRUE(SaveManager::Load(SaveManager::Local_IP_Data, LocalIp{}).iran);
+  ASSERT_TRUE(Shows("Terms/Dialog"));
+
+  device.handset.isOnline = false;
+  Terms().OnClickCheckBox();
+  Terms().OnClickAgreeRR();
+  EXPECT_TRUE(Shows("Start/Panel/Foot/Retry"));
+  EXPECT_FALSE(Shows("Start/Panel/Foot/Progress Bar"));
+
+  device.handset.isOnline = true;
+  server.AnswerWith({.body = R"({"success": false, "errorCode": 4})"});
+  Find<SplashScreenManager>("Start").PlayerEnterConnection();
+  RunSeconds(3);
+  EXPECT_TRUE(Shows("Start/Panel/Foot/Retry"));
+  EXPECT_EQ(SaveManager::Load(SaveManager::USER_ID, -1), -1);
+
+  server.AnswerWith({.body = kRegistered});
+  Find<SplashScreenManager>("Start").PlayerEnterConnection();
+  RunSeconds(3);
+  EXPECT_EQ(Scene(), "GamePlay 1");
+}
+
+TEST_F(StartUp, ThePanelWaitsForTheBarAndTheLoadAndThePicturesTakeTurns) {
+  SaveManager::Save(SaveManager::Local_IP_Data, LocalIp{.selected = true, .locale = "en"});
+  std::vector<const engine::Sprite*> shown;
+  for (const int stored : {0, 1, 2, 7, 0}) {
+    if (stored == 7) device.preferences.SetInt(SplashScreenManager::SplashScreenIndexKey, 7);
+    StartAgain();
+    shown.push_back(Find<engine::Image>("Start/Panel/Picture").ShownSprite());
+  }
+  const auto picture = [&](int n) { return assets.Load<engine::Sprite>(fmt::format("pictures/splash_{}", n)).Get(); };
+  EXPECT_THAT(shown, ElementsAre(picture(1), picture(2), picture(3), picture(3), picture(1)));
+
+  // The bar's first half takes at least half a second; the game loads within the frame.
+  RunSeconds(2.6);
+  EXPECT_EQ(Scene(), "GamePlay 1");
+  EXPECT_TRUE(SplashScreenManager::current->IsShowingPanel());
+  RunSeconds(2.5);
+  EXPECT_FALSE(SplashScreenManager::current->IsShowingPanel());
+}
+
+TEST_F(StartUp, ARecoveryReplacesTheSaveInOneCommitOrKeepsTheAccountAlone) {
+  SaveManager::Save(SaveManager::Local_IP_Data, LocalIp{.selected = true, .iran = true, .locale = "fa"});
+  SaveManager::Save(SaveManager::USER_ID, 5);
+  Begin();
+  RunSeconds(3);
+  ASSERT_EQ(Scene(), "GamePlay 1");
+  server.Take();
+
+  // The recovered store: another device's, with its steps.
+  PhoneRegisteredResult answer;
+  answer.playerId = 77;
+  answer.secretKey = "new-key";
+  answer.money = 999;
+  answer.playerFullData = R"({"USER_ID": 77, "SHOWING_FIRST_VIDEO": true, "Local_IP_Data": {"selected": true,
+      "iran": true, "locale": "fa"}, "GAME_DATA": {"activeCityId": 0, "mapData": [{"id": 0, "buildingCompletedCount": 4,
+      "playerXp": 40}]}})";
+  *ServerManager::RecoveryData = answer;
+  world.Service<engine::Scenes>().LoadNow("Splash Screen");
+  RunFrames(2);
+  EXPECT_EQ(SaveManager::Load(SaveManager::USER_ID, -1), 77);
+  EXPECT_EQ(SaveManager::Load(SaveManager::SECRET_KEY, ""), "new-key");
+  RunSeconds(12);
+  EXPECT_THAT(Paths(), testing::Contains("PlayerLogin.php"));
+  RunSeconds(3);
+  ASSERT_EQ(Scene(), "GamePlay 1");
+  EXPECT_EQ(GameDataLoader::current->currentMapData->buildingCompletedCount, 4);
+  RunSeconds(70);  // Past a timed save: what the old game had must not come back.
+  EXPECT_EQ(SaveManager::Load(SaveManager::USER_ID, -1), 77);
+  EXPECT_EQ(GameDataLoader::Record().mapData.at(0)->buildingCompletedCount, 4);
+
+  // A store that is not one: only the account and the first city's money come back.
+  answer.playerId = 78;
+  answer.playerFullData = "[1, 2]";
+  *ServerManager::RecoveryData = answer;
+  world.Service<engine::Scenes>().LoadNow("Splash Screen");
+  RunFrames(2);
+  EXPECT_EQ(SaveManager::Load(SaveManager::USER_ID, -1), 78);
+  EXPECT_EQ(SaveManager::Load("PLAYER_PROPERTIES0", PropertiesManager::PropertyData{}).money, 999);
+  EXPECT_EQ(ServerManager::PlayerServerData->secretkey, "new-key");
+  RunSeconds(6);
+  EXPECT_EQ(Scene(), "GamePlay 1");
+}
+
+}  // namespace
+}  // namespace pelmora
