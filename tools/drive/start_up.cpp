@@ -27,7 +27,6 @@ constexpr std::array kTaps = {
     "VideoPlayerManager.OnClickSkipVideo",
     "IDCodeRegisterDialog.OnClickCloseDialog",
     "PhoneRegisterDialog.OnClickCloseDialog",
-    "NewsManager.OnClickClosePopUp",
 };
 
 /// The shown widget, not covered by another, that calls this.
