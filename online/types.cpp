@@ -2,11 +2,17 @@
 
 #include "engine/data/type_registry.h"
 #include "engine/ui/vector_image.h"
+#include "online/registration/id_code_register_dialog.h"
+#include "online/registration/phone_register_dialog.h"
+#include "online/registration/player_register_manager.h"
+#include "online/registration/warning_game_register_dialog.h"
+#include "online/registration/warning_vantrel_register_dialog.h"
 #include "online/server/server_manager.h"
 #include "online/server/server_under_repair_dialog.h"
 
 namespace pelmora {
 
-void AddOnlineTypes(engine::TypeRegistry& types) { types.Add<ServerManager, ServerUnderRepairDialog>(); }
+void AddOnlineTypes(engine::TypeRegistry& types) { types.Add<ServerManager, ServerUnderRepairDialog, IDCodeRegisterDialog, PhoneRegisterDialog, WarningGameRegisterDialog,
+            WarningVantrelRegisterDialog, PlayerRegisterManager>(); }
 
 }  // namespace pelmora
