@@ -12,7 +12,9 @@
 
 namespace pelmora {
 
-void AddOnlineTypes(engine::TypeRegistry& types) { types.Add<ServerManager, ServerUnderRepairDialog, IDCodeRegisterDialog, PhoneRegisterDialog, WarningGameRegisterDialog,
-            WarningVantrelRegisterDialog, PlayerRegisterManager>(); }
+void AddOnlineTypes(engine::TypeRegistry& types) {
+  types.Add<ServerManager, ServerUnderRepairDialog, IDCodeRegisterDialog, PhoneRegisterDialog,
+            WarningGameRegisterDialog, WarningVantrelRegisterDialog, PlayerRegisterManager>();
+}
 
 }  // namespace pelmora

@@ -33,8 +33,8 @@ void IDCodeRegisterDialog::OnClickCheck() {
     errorMark->SetActive(true);
     return;
   }
-  Server().PlayerReferralCode(code, {this, &IDCodeRegisterDialog::OnAccepted},
-                              {this, &IDCodeRegisterDialog::OnRefused}, {});
+  Server().PlayerReferralCode(code, {this, &IDCodeRegisterDialog::OnAccepted}, {this, &IDCodeRegisterDialog::OnRefused},
+                              {});
 }
 
 void IDCodeRegisterDialog::OnAccepted() {

@@ -100,9 +100,8 @@ void PhoneRegisterDialog::ShowTime(int64_t seconds) {
 }
 
 bool PhoneRegisterDialog::IsPhoneNumber(const std::string& text) {
-  return text.size() == kPhoneLength && text.starts_with("09") && std::ranges::all_of(text, [](char c) {
-           return c >= '0' && c <= '9';
-         });
+  return text.size() == kPhoneLength && text.starts_with("09") &&
+         std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // ---- The number
@@ -122,11 +121,10 @@ void PhoneRegisterDialog::OnClickCheckPhone(int recovery) {
 }
 
 bool PhoneRegisterDialog::CheckAndRequest(Callback<int64_t> onSuccess, Callback<int> onError) {
-  const auto chosen = std::ranges::find_if(genderReferences, [](const GenderReference& each) {
-    return each.Toggle && each.Toggle->IsOn();
-  });
-  const bool isGender = chosen != genderReferences.end() &&
-                        (chosen->Type == GenderType::Woman || chosen->Type == GenderType::Man);
+  const auto chosen = std::ranges::find_if(
+      genderReferences, [](const GenderReference& each) { return each.Toggle && each.Toggle->IsOn(); });
+  const bool isGender =
+      chosen != genderReferences.end() && (chosen->Type == GenderType::Woman || chosen->Type == GenderType::Man);
   const int age = static_cast<int>(ageSlider->Value());
   if (!isGender || age == 0) {
     phoneError->SetActive(true);
@@ -154,31 +152,18 @@ void PhoneRegisterDialog::OnPhoneRefused(int code) {
   switch (code) {
     case kBadField:
     case kInvalidNumber:
-    case kBadNumber:
-      detail = invalidNumberError;
-      break;
-    case kTakenMeanwhile:
-      detail = linkedToAnotherAccountError;
-      break;
-    case kCallSupport:
-      detail = callSupportError;
-      break;
+    case kBadNumber: detail = invalidNumberError; break;
+    case kTakenMeanwhile: detail = linkedToAnotherAccountError; break;
+    case kCallSupport: detail = callSupportError; break;
     case kWait:
-    case kWaitLonger:
-      detail = waitError;
-      break;
-    case kLockedOut:
-      detail = serverError;
-      break;
-    case kNumberInUse:
-      ShowStep(recoveryStep);
-      return;
+    case kWaitLonger: detail = waitError; break;
+    case kLockedOut: detail = serverError; break;
+    case kNumberInUse: ShowStep(recoveryStep); return;
     case kNothingToRecover:
       ErrorAccountRecovery();
       OnClickCloseDialog();
       return;
-    default:
-      return;
+    default: return;
   }
   phoneError->SetActive(true);
   detail->SetActive(true);
@@ -198,27 +183,14 @@ void PhoneRegisterDialog::OnNewCodeRefused(int code) {
   switch (code) {
     case kBadField:
     case kInvalidNumber:
-    case kBadNumber:
-      detail = codeInvalidNumberError;
-      break;
-    case kTakenMeanwhile:
-      detail = codeLinkedToAnotherAccountError;
-      break;
-    case kCallSupport:
-      detail = codeCallSupportError;
-      break;
+    case kBadNumber: detail = codeInvalidNumberError; break;
+    case kTakenMeanwhile: detail = codeLinkedToAnotherAccountError; break;
+    case kCallSupport: detail = codeCallSupportError; break;
     case kWait:
-    case kWaitLonger:
-      detail = codeWaitError;
-      break;
-    case kNumberInUse:
-      detail = codeNumberUsedError;
-      break;
-    case kLockedOut:
-      detail = codeServerError;
-      break;
-    default:
-      return;
+    case kWaitLonger: detail = codeWaitError; break;
+    case kNumberInUse: detail = codeNumberUsedError; break;
+    case kLockedOut: detail = codeServerError; break;
+    default: return;
   }
   codeError->SetActive(true);
   detail->SetActive(true);
@@ -255,23 +227,15 @@ void PhoneRegisterDialog::OnCodeRefused(int code) {
   switch (code) {
     case kBadField:
     case kWrongCode:
-    case kInvalidNumber:
-      detail = wrongCodeError;
-      break;
-    case kTakenMeanwhile:
-      detail = codeLinkedToAnotherAccountError;
-      break;
-    case kCallSupport:
-      break;
-    case kWait:
-      detail = expiredCodeError;
-      break;
+    case kInvalidNumber: detail = wrongCodeError; break;
+    case kTakenMeanwhile: detail = codeLinkedToAnotherAccountError; break;
+    case kCallSupport: break;
+    case kWait: detail = expiredCodeError; break;
     case kLockedOut:
       Toast("registration.toast.try_later");
       OnClickCloseDialog();
       return;
-    default:
-      return;
+    default: return;
   }
   codeError->SetActive(true);
   Show(detail);

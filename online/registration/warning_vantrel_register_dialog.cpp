@@ -16,7 +16,6 @@ namespace {
 constexpr int kNoSuchPlayer = 0;
 constexpr int kKnownPlayer = 1;
 
-
 }  // namespace
 
 // The game scene may be loaded without a server (the edition that has no account), so a missing one is an error only
@@ -50,7 +49,8 @@ void WarningVantrelRegisterDialog::OnClickOpenVantrel() {
 }
 
 void WarningVantrelRegisterDialog::OnClickCheckRegister() {
-  Server().CheckSystemMission({this, &WarningVantrelRegisterDialog::OnChecked}, {this, &WarningVantrelRegisterDialog::OnClickClose});
+  Server().CheckSystemMission({this, &WarningVantrelRegisterDialog::OnChecked},
+                              {this, &WarningVantrelRegisterDialog::OnClickClose});
 }
 
 void WarningVantrelRegisterDialog::OnChecked(const CheckForSystemMission& answer) {
