@@ -166,7 +166,7 @@ void PhoneRegisterDialog::OnPhoneRefused(int code) {
     default: return;
   }
   phoneError->SetActive(true);
-  detail->SetActive(true);
+  Show(detail);
 }
 
 // ---- A new code
@@ -193,7 +193,7 @@ void PhoneRegisterDialog::OnNewCodeRefused(int code) {
     default: return;
   }
   codeError->SetActive(true);
-  detail->SetActive(true);
+  Show(detail);
 }
 
 // ---- The code
