@@ -2,7 +2,12 @@
 
 #include "engine/data/type_registry.h"
 #include "engine/ui/vector_image.h"
+#include "online/registration/id_code_register_dialog.h"
+#include "online/registration/phone_register_dialog.h"
+#include "online/registration/player_register_manager.h"
 #include "online/registration/rules_and_regulations_dialog.h"
+#include "online/registration/warning_game_register_dialog.h"
+#include "online/registration/warning_vantrel_register_dialog.h"
 #include "online/server/server_manager.h"
 #include "online/server/server_under_repair_dialog.h"
 #include "online/store/in_app_market_service.h"
@@ -11,6 +16,8 @@ namespace pelmora {
 
 void AddOnlineTypes(engine::TypeRegistry& types) {
   types.Add<ServerManager, ServerUnderRepairDialog, RulesAndRegulationsDialog, InAppMarketService>();
+  types.Add<IDCodeRegisterDialog, PhoneRegisterDialog, WarningGameRegisterDialog, WarningVantrelRegisterDialog,
+            PlayerRegisterManager>();
 }
 
 }  // namespace pelmora

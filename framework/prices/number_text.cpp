@@ -32,6 +32,13 @@ std::string_view IdlePropertyFormatUtlity::KMBFormat(int64_t placeValue) {
   return placeValue >= kThousand ? "K" : "ERR";
 }
 
+std::string IdlePropertyFormatUtlity::ToGroupedFormat(int64_t num) {
+  std::string digits = std::to_string(num);
+  const size_t first = digits.starts_with('-') ? 1 : 0;
+  for (size_t at = digits.size(); at > first + 3; at -= 3) digits.insert(at - 3, 1, ',');
+  return digits;
+}
+
 std::string ExtensionMethod::TimeToString(int64_t seconds) {
   seconds = std::max<int64_t>(seconds, 0);
   if (seconds >= kDay) return fmt::format("{}d {:02}h", seconds / kDay, seconds % kDay / kHour);

@@ -15,6 +15,9 @@ std::string ToKMBFormat(int64_t num);
 /// "K", "M" or "B"; "ERR" below a thousand.
 std::string_view KMBFormat(int64_t placeValue);
 
+/// The whole number with its thousands set apart: "12,500", "-1,000".
+std::string ToGroupedFormat(int64_t num);
+
 }  // namespace IdlePropertyFormatUtlity
 
 /// The text of countdowns, and the calendar's day.
@@ -29,6 +32,7 @@ int64_t GetDayResetTime();
 }  // namespace ExtensionMethod
 
 using ExtensionMethod::TimeToString;
+using IdlePropertyFormatUtlity::ToGroupedFormat;
 using IdlePropertyFormatUtlity::ToKMBFormat;
 
 }  // namespace pelmora

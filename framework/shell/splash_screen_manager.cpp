@@ -13,6 +13,7 @@
 #include "framework/shell/logo_motion_scene_manager.h"
 #include "framework/shell/select_language_dialog.h"
 #include "framework/widgets/progress_bar.h"
+#include "online/registration/phone_register_dialog.h"
 #include "online/registration/rules_and_regulations_dialog.h"
 #include "online/server/server_manager.h"
 #include "platform/device.h"
@@ -42,7 +43,9 @@ LocalIp StoredLocalIp() { return SaveManager::Load(SaveManager::Local_IP_Data, L
 }  // namespace
 
 // Until the account is back in place. What was brought back is let go of then, so that a later start-up is a plain one.
-bool SplashScreenManager::IsRecovering() const { return Recovery().has_value(); }
+bool SplashScreenManager::IsRecovering() const {
+  return *PhoneRegisterDialog::PlayerAccountRecovery && Recovery().has_value();
+}
 
 void SplashScreenManager::OnWake() {
   endAccountRecovery = false;

@@ -21,6 +21,14 @@ TEST(NumberText, Amounts) {
   for (const auto& [amount, text] : cases) EXPECT_EQ(ToKMBFormat(amount), text);
 }
 
+TEST(NumberText, GroupedAmounts) {
+  const Case cases[] = {
+      {0, "0"},       {999, "999"},       {1000, "1,000"},          {-1000, "-1,000"},
+      {-999, "-999"}, {12'500, "12,500"}, {1'234'567, "1,234,567"}, {INT64_MIN, "-9,223,372,036,854,775,808"},
+  };
+  for (const auto& [amount, text] : cases) EXPECT_EQ(ToGroupedFormat(amount), text);
+}
+
 TEST(NumberText, Countdowns) {
   const Case cases[] = {
       {-3, "00s"},       {0, "00s"},        {7, "07s"},         {59, "59s"},       {60, "01m 00s"},   {125, "02m 05s"},

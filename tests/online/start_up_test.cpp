@@ -6,6 +6,8 @@
 #include "framework/progress/game_data_loader.h"
 #include "framework/progress/properties_manager.h"
 #include "framework/shell/select_language_dialog.h"
+#include "online/registration/id_code_register_dialog.h"
+#include "online/registration/phone_register_dialog.h"
 #include "online/registration/rules_and_regulations_dialog.h"
 #include "online/server/server_manager.h"
 #include "tests/online/online_stage.h"
@@ -95,7 +97,8 @@ TEST_F(StartUp, EnglishNeedsNoAccountAndPersianAgreesToTheTermsAndRegisters) {
   EXPECT_EQ(SaveManager::Load(SaveManager::SECRET_KEY, ""), "s3cret");
   EXPECT_EQ(SaveManager::Load(SaveManager::ReferralCode, ""), "AB12CD");
   EXPECT_EQ(SaveManager::Load(SaveManager::PLAYER_NAME, ""), "Bahar");
-  EXPECT_TRUE(SplashScreenManager::current->IsFirstLogin());
+  EXPECT_TRUE(
+      Find<IDCodeRegisterDialog>("/Referral").IsOpen());  // The game offers a new player the referral code, once.
   EXPECT_FALSE(SplashScreenManager::current->IsFirstLogin());
 
   // A later start logs in, in the language stored, and asks nothing.
@@ -166,6 +169,7 @@ TEST_F(StartUp, ARecoveryReplacesTheSaveInOneCommitOrKeepsTheAccountAlone) {
   answer.playerFullData = R"({"USER_ID": 77, "SHOWING_FIRST_VIDEO": true, "Local_IP_Data": {"selected": true,
       "iran": true, "locale": "fa"}, "GAME_DATA": {"activeCityId": 0, "mapData": [{"id": 0, "buildingCompletedCount": 4,
       "playerXp": 40}]}})";
+  *PhoneRegisterDialog::PlayerAccountRecovery = true;
   *ServerManager::RecoveryData = answer;
   world.Service<engine::Scenes>().LoadNow("Splash Screen");
   RunFrames(2);

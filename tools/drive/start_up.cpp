@@ -21,12 +21,9 @@ constexpr double kFilmSecondsBeforeSkip = 10.5;  ///< The skip button is offered
 
 /// What a player taps, in this order, to get past each thing that the start-up may show.
 constexpr std::array kTaps = {
-    "SelectLanguageDialog.OnClickApplyLanguage",
-    "RulesAndRegulationsDialog.OnClickCheckBox",
-    "RulesAndRegulationsDialog.OnClickAgreeRR",
-    "VideoPlayerManager.OnClickSkipVideo",
-    "IDCodeRegisterDialog.OnClickCloseDialog",
-    "PhoneRegisterDialog.OnClickCloseDialog",
+    "SelectLanguageDialog.OnClickApplyLanguage", "RulesAndRegulationsDialog.OnClickCheckBox",
+    "RulesAndRegulationsDialog.OnClickAgreeRR",  "VideoPlayerManager.OnClickSkipVideo",
+    "IDCodeRegisterDialog.OnClickCloseDialog",   "PhoneRegisterDialog.OnClickCloseDialog",
 };
 
 /// The shown widget, not covered by another, that calls this.
