@@ -15,6 +15,7 @@
 #include "framework/widgets/progress_bar.h"
 #include "online/registration/phone_register_dialog.h"
 #include "online/registration/rules_and_regulations_dialog.h"
+#include "online/server/account_updates.h"
 #include "online/server/server_manager.h"
 #include "platform/device.h"
 #include "platform/json/json.h"
@@ -81,23 +82,7 @@ void SplashScreenManager::RestoreAccountFromFields() {
     log::Error("An account's recovery brought nothing back");
   } else {
     const PhoneRegisteredResult& answer = *Recovery();
-    PlayerServerData& account = *ServerManager::PlayerServerData;
-    account.userId = answer.playerId;
-    account.mobile = answer.mobile;
-    account.gender = answer.gender;
-    account.age = answer.age;
-    account.vtRegistered = answer.vtRegistered;
-    account.kycCompleted = answer.kycCompleted;
-    account.gem = answer.gem;
-    account.referralCode = answer.referralCode;
-    account.avatarId = answer.avatarId;
-    account.activeSkin = answer.activeSkin;
-    account.authDone = answer.authDone;
-    account.mobileState = answer.mobileState;
-    account.regionState = answer.regionState;
-    account.referralReward = answer.referralReward;
-    account.vtRegisterLink = answer.vtRegisterLink;
-    account.secretkey = answer.secretKey;
+    RestoreAccount(*ServerManager::PlayerServerData, answer);
     SaveManager::SaveTogether([&] {
       SaveManager::Save(SaveManager::USER_ID, answer.playerId);
       SaveManager::Save(fmt::format("{}{}", SaveManager::PlayerProperties, kFirstCityId),

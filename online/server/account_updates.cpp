@@ -82,4 +82,24 @@ void UpdateAccount(PlayerServerData& account, const BalancesResult& answer) {
   account.gem = answer.gem;
 }
 
+void RestoreAccount(PlayerServerData& account, const PhoneRegisteredResult& answer) {
+  UpdateAccount(account, static_cast<const BrandPowersResult&>(answer));
+  account.userId = answer.playerId;
+  account.mobile = answer.mobile;
+  account.gender = answer.gender;
+  account.age = answer.age;
+  account.vtRegistered = answer.vtRegistered;
+  account.kycCompleted = answer.kycCompleted;
+  account.gem = answer.gem;
+  account.referralCode = answer.referralCode;
+  account.avatarId = answer.avatarId;
+  account.activeSkin = answer.activeSkin;
+  account.authDone = answer.authDone;
+  account.mobileState = answer.mobileState;
+  account.regionState = answer.regionState;
+  account.referralReward = answer.referralReward;
+  account.vtRegisterLink = answer.vtRegisterLink;
+  account.secretkey = answer.secretKey;
+}
+
 }  // namespace pelmora

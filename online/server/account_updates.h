@@ -19,6 +19,9 @@ void UpdateAccount(PlayerServerData& account, const PlayerEarnedPoint& answer);
 void UpdateAccount(PlayerServerData& account, const ClaimLimitedReward& answer);
 void UpdateAccount(PlayerServerData& account, const BalancesResult& answer);
 
+/// The whole account that a recovery by phone brings back.
+void RestoreAccount(PlayerServerData& account, const PhoneRegisteredResult& answer);
+
 /// Any other answer carries nothing of the account.
 inline void UpdateAccount(PlayerServerData&, const RequestResult&) {}
 
