@@ -8,8 +8,11 @@
 #include "framework/audio/sound_library.h"
 #include "framework/audio/sound_on_show.h"
 #include "framework/device/analytics_manager.h"
+#include "framework/device/banner_system.h"
+#include "framework/device/invitation_sharing.h"
 #include "framework/device/keslin_android_helper.h"
 #include "framework/device/notification_manager.h"
+#include "framework/device/rating_dialog.h"
 #include "framework/device/vibration_manager.h"
 #include "framework/progress/properties_manager.h"
 #include "framework/registry/service_register.h"
@@ -32,6 +35,7 @@ namespace pelmora {
 void AddFrameworkTypes(engine::TypeRegistry& types) {
   types.Add<ServiceRegister, GameActionsManager, TimeScaleManager>();
   types.Add<AnalyticsManager, NotificationManager, VibrationManager, KeslinAndroidHelper>();
+  types.Add<RatingDialog, NativeAndroidTextSharing, ShareHandle, BannerSystem>();
   types.Add<PropertiesManager>();
   types.Add<AudioManager, SoundButton, SoundEffect, SoundLibrary, SoundOnShow>();
   types.Add<LocalizationManager, LocalizationString, ToastManager, ToastReference, DeviceNotices>();

@@ -5,6 +5,8 @@
 #include "app/component_types.h"
 #include "engine/render/renderer.h"
 #include "engine/text/localization.h"
+#include "framework/shell/game_settings_dialog.h"
+#include "online/server/server_manager.h"
 #include "tests/support/stage.h"
 
 namespace engine {
@@ -55,6 +57,16 @@ TEST_F(LookScene, ACrowdAndHundredsOfItemsFitTheBudget) {
     RunSeconds(0.5);
     Shoot("crowd");
   }
+}
+
+TEST_F(LookScene, TheSettingsOfTheRegionBoundEditionInvite) {
+  pelmora::ServerManager::LocalIp->iran = true;
+  world.Service<Localization>().Select(Locale::fa);
+  world.Service<Scenes>().LoadNow("GamePlay 1");
+  RunSeconds(1);
+  Find<pelmora::GameSettingsDialog>("/Settings").OpenDialog();
+  RunSeconds(1);
+  Shoot("settings_region_bound");
 }
 
 }  // namespace

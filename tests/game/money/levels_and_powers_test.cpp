@@ -1,3 +1,4 @@
+#include "framework/saves/save_manager.h"
 #include "game/progression/cities/city_controller.h"
 #include "game/progression/level/player_level_manager.h"
 #include "game/progression/player_skins/player_skin_manager.h"
@@ -31,6 +32,7 @@ struct Levels : test::WalletStage {
 };
 
 TEST_F(Levels, GainsThatWaitInTheQueueEachKeepTheirOwnReward) {
+  SaveManager::Save(SaveManager::PlayerRating, true);  // The request for a rating would take the queue after them.
   GameActionReference cutScene(GameActionType::CutScene);
   Locate<GameActionsManager>()->AddGameAction(cutScene, true);
   EXPECT_TRUE(levels->AddXp(3));

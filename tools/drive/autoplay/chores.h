@@ -33,4 +33,9 @@ bool TopUpShelf(Autoplayer& player);
 
 bool Serve(Autoplayer& player);
 
+// shell_chores.cpp
+
+/// Closes the request for a rating without rating, as a player in a hurry does.
+bool DeclineRating(Autoplayer& player);
+
 }  // namespace drive

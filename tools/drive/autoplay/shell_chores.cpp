@@ -1,0 +1,14 @@
+#include "engine/scene/world.h"
+#include "tools/drive/autoplay/autoplayer.h"
+#include "tools/drive/autoplay/chores.h"
+
+namespace drive {
+
+bool DeclineRating(Autoplayer& player) {
+  engine::Object* close = engine::World::Current().Root().Find("Rating/Dialog/Panel/Close");
+  if (!close || !close->IsActiveInScene()) return false;
+  player.Tap(*close);
+  return true;
+}
+
+}  // namespace drive
