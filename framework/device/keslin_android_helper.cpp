@@ -50,7 +50,8 @@ bool KeslinAndroidHelper::OpenBazaarReviewPage() const {
 
 bool KeslinAndroidHelper::OpenMyketReviewPage() const {
   return IsAndroid() &&
-         BaseIntent(ACTION_VIEW, "myket://comment/#Intent;scheme=comment;package=" + PackageId() + ";refId=app;end", "");
+         BaseIntent(ACTION_VIEW, "myket://comment/#Intent;scheme=comment;package=" + PackageId() + ";refId=app;end",
+                    "");
 }
 
 void KeslinAndroidHelper::OpenGoogleGamePage() const {
@@ -76,17 +77,12 @@ bool KeslinAndroidHelper::OpenMyketDeveloperPaget(const std::string& publishedGa
 
 void KeslinAndroidHelper::OpenMarketReviewPage() const {
   switch (GetGameMarket()) {
-    case platform::GameMarket::Bazaar:
-      OpenBazaarReviewPage();
-      break;
-    case platform::GameMarket::Myket:
-      OpenMyketReviewPage();
-      break;
+    case platform::GameMarket::Bazaar: OpenBazaarReviewPage(); break;
+    case platform::GameMarket::Myket: OpenMyketReviewPage(); break;
     case platform::GameMarket::GooglePlay:
       if (!Phone().LaunchInAppReview()) OpenGoogleGamePage();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
