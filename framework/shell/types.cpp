@@ -15,6 +15,7 @@
 #include "framework/shell/property_item_particle_animation_manager.h"
 #include "framework/shell/ui_adjust_position.h"
 #include "framework/shell/ui_manager.h"
+#include "framework/shell/video_player_manager.h"
 
 namespace pelmora {
 
@@ -24,6 +25,7 @@ void AddShellTypes(engine::TypeRegistry& types) {
   types.Add<DialogController, AdjustAngleToCamera, JoystickSizeController, NewContentSizeFitter>();
   types.Add<Arrow, ArrowOnScreenManager, ArrowLine, ArrowLineManager>();
   types.Add<PropertyItemParticleAnimation, PropertyItemParticleAnimationManager>();
+  types.Add<VideoPlayerManager>();
 }
 
 }  // namespace pelmora
