@@ -24,6 +24,7 @@
 #include "framework/shell/splash_screen_manager.h"
 #include "framework/shell/ui_adjust_position.h"
 #include "framework/shell/ui_manager.h"
+#include "framework/shell/video_player_manager.h"
 // What the game manager reads of a city.
 #include "engine/render/material.h"
 #include "game/progression/cities/city_info.h"
@@ -39,6 +40,7 @@ void AddShellTypes(engine::TypeRegistry& types) {
   types.Add<Arrow, ArrowOnScreenManager, ArrowLine, ArrowLineManager>();
   types.Add<PropertyItemParticleAnimation, PropertyItemParticleAnimationManager>();
   types.Add<LogoMotionSceneManager, SplashScreenManager, SelectLanguageDialog, LoadingPage, NewVersionDialog>();
+  types.Add<VideoPlayerManager>();
 }
 
 }  // namespace pelmora

@@ -65,6 +65,7 @@ void Driver::RunFrame() {
   meter.RunFrame(World());
   stalls.Watch();
   if (const auto& failure = engine::Service<engine::Scenes>().Failure()) throw Failure(*failure);
+  if (afterFrame) afterFrame();
 }
 
 void Driver::Wait(double seconds) {

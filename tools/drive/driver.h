@@ -47,6 +47,9 @@ class Driver {
   /// As closing the window does. A second call does nothing.
   void Quit();
 
+  /// Called after every frame, for a tool that films the game.
+  std::function<void()> afterFrame;
+
   FrameMeter meter;
   Inbox inbox;
   StallMeter stalls;
