@@ -7,8 +7,9 @@
 namespace pelmora {
 namespace {
 
-/// What registration, login and the upload all bring.
-void TakeSharedFields(PlayerServerData& account, const PlayerEnterResult& answer) {
+/// The standing of an account, which registration, login, the upload and a recovery all bring.
+template <class Answer>
+void TakeStanding(PlayerServerData& account, const Answer& answer) {
   UpdateAccount(account, static_cast<const BrandPowersResult&>(answer));
   account.avatarId = answer.avatarId;
   account.activeSkin = answer.activeSkin;
@@ -19,6 +20,10 @@ void TakeSharedFields(PlayerServerData& account, const PlayerEnterResult& answer
   account.mobileState = answer.mobileState;
   account.regionState = answer.regionState;
   account.referralReward = answer.referralReward;
+}
+
+void TakeSharedFields(PlayerServerData& account, const PlayerEnterResult& answer) {
+  TakeStanding(account, answer);
   SaveManager::SaveTogether([&] {
     SaveManager::Save(SaveManager::MobileState, answer.mobileState);
     SaveManager::Save(SaveManager::RegionState, answer.regionState);
@@ -83,21 +88,12 @@ void UpdateAccount(PlayerServerData& account, const BalancesResult& answer) {
 }
 
 void RestoreAccount(PlayerServerData& account, const PhoneRegisteredResult& answer) {
-  UpdateAccount(account, static_cast<const BrandPowersResult&>(answer));
+  TakeStanding(account, answer);
   account.userId = answer.playerId;
   account.mobile = answer.mobile;
   account.gender = answer.gender;
   account.age = answer.age;
-  account.vtRegistered = answer.vtRegistered;
-  account.kycCompleted = answer.kycCompleted;
-  account.gem = answer.gem;
   account.referralCode = answer.referralCode;
-  account.avatarId = answer.avatarId;
-  account.activeSkin = answer.activeSkin;
-  account.authDone = answer.authDone;
-  account.mobileState = answer.mobileState;
-  account.regionState = answer.regionState;
-  account.referralReward = answer.referralReward;
   account.vtRegisterLink = answer.vtRegisterLink;
   account.secretkey = answer.secretKey;
 }
