@@ -1,5 +1,6 @@
 #include "engine/ui/label.h"
 #include "framework/progress/properties_manager.h"
+#include "game/progression/shop/not_enough_item_dialog.h"
 #include "game/progression/upgrades/upgrade_power_dialog.h"
 #include "game/progression/upgrades/upgrade_power_manager.h"
 #include "tests/game/simulation/yard.h"
@@ -37,6 +38,13 @@ UpgradeLevelInfos:
 
   EXPECT_EQ(price.color.g, 0);
   EXPECT_EQ(buy(), 1);
+  // Nothing is taken, and the not-enough dialog offers a way back to play, which closes this dialog too.
+  EXPECT_EQ(wallet->GetProperty(PropertyType::Money), 99);
+  ASSERT_TRUE(Locate<NotEnoughItem_Dialog>()->IsOpen());
+  Locate<NotEnoughItem_Dialog>()->OnClickGamePlay();
+  EXPECT_FALSE(Find<UpgradePowerDialog>("/Player Upgrades").IsActive());
+  Find<UpgradePowerDialog>("/Player Upgrades").OpenDialog();
+  RunFrames(1);
   wallet->AddProperty(PropertyType::Money, 1);
   EXPECT_EQ(price.color.g, 1);
   EXPECT_EQ(buy(), 2);
