@@ -200,8 +200,9 @@ void Server::SetOldestVersion(int version) { running->oldestVersion = version; }
 
 bool Server::Grant(int64_t account, int64_t starCoins, int64_t gems) {
   const std::lock_guard lock(running->mutex);
-  const Json granted = running->database.Row(
-      "UPDATE accounts SET starCoins = starCoins + ?, gem = gem + ? WHERE id = ? RETURNING id", {starCoins, gems, account});
+  const Json granted =
+      running->database.Row("UPDATE accounts SET starCoins = starCoins + ?, gem = gem + ? WHERE id = ? RETURNING id",
+                            {starCoins, gems, account});
   return !granted.is_null();
 }
 

@@ -3,8 +3,8 @@
 
 #include "app/stand_in_server.h"
 #include "engine/core/numbers.h"
-#include "local_server/server.h"
 #include "framework/saves/save_manager.h"
+#include "local_server/server.h"
 #include "tools/drive/commands.h"
 #include "tools/drive/driver.h"
 
