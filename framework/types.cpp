@@ -16,6 +16,7 @@
 #include "framework/device/vibration_manager.h"
 #include "framework/progress/properties_manager.h"
 #include "framework/registry/service_register.h"
+#include "framework/shell/level_guide_dialog.h"
 #include "framework/shell/lvl_to_lvl_guide_item.h"
 #include "framework/texts/localization_manager.h"
 #include "framework/texts/localization_string.h"
@@ -40,7 +41,7 @@ void AddFrameworkTypes(engine::TypeRegistry& types) {
   types.Add<AudioManager, SoundButton, SoundEffect, SoundLibrary, SoundOnShow>();
   types.Add<LocalizationManager, LocalizationString, ToastManager, ToastReference, DeviceNotices>();
   types.Add<ProgressBar, ProgressBarVisual, ExtraButtonManager, ClickColliderEventController, ScrollToItem>();
-  types.Add<LvlToLvlGuideItem, LineRenderedr_DrawCurve>();
+  types.Add<LevelGuideDialog, LvlToLvlGuideItem, LineRenderedr_DrawCurve>();
 }
 
 }  // namespace pelmora

@@ -198,4 +198,12 @@ std::string Server::CertificateFile() const { return running->certificateFile; }
 void Server::SetMaintenance(bool on) { running->maintenance = on; }
 void Server::SetOldestVersion(int version) { running->oldestVersion = version; }
 
+bool Server::Grant(int64_t account, int64_t starCoins, int64_t gems) {
+  const std::lock_guard lock(running->mutex);
+  const Json granted =
+      running->database.Row("UPDATE accounts SET starCoins = starCoins + ?, gem = gem + ? WHERE id = ? RETURNING id",
+                            {starCoins, gems, account});
+  return !granted.is_null();
+}
+
 }  // namespace local_server

@@ -39,6 +39,9 @@ class Server {
   /// Forms of an older game are refused with code 600.
   void SetOldestVersion(int version);
 
+  /// Adds to an account's balances, as the features that pay them do. False when there is no such account.
+  bool Grant(int64_t account, int64_t starCoins, int64_t gems);
+
  private:
   struct Running;
   std::unique_ptr<Running> running;

@@ -7,8 +7,10 @@
 #include "engine/ui/label.h"
 #include "framework/widgets/progress_bar.h"
 #include "game/progression/buildings/building_place_controller.h"
+#include "game/progression/level/level_up_dialog.h"
 #include "game/progression/level/player_level_manager.h"
 #include "game/progression/player_skins/player_skin_manager.h"
+#include "game/progression/shop/not_enough_item_dialog.h"
 #include "game/progression/shop/shop_manager.h"
 #include "game/progression/upgrades/upgrade_power_dialog.h"
 #include "game/progression/upgrades/upgrade_power_manager.h"
@@ -18,7 +20,8 @@
 namespace pelmora {
 
 void AddProgressionTypes(engine::TypeRegistry& types) {
-  types.Add<PlayerLevelManager, PlayerSkinManager, ShopManager, UpgradePowerManager>();
+  types.Add<LevelUpDialog, LevelUpItem, PlayerLevelManager, PlayerSkinManager, ShopManager, UpgradePowerManager>();
+  types.Add<NotEnoughItem_Dialog, NotEnoughItem_Item>();
   types.Add<UpgradePowerDialog, UpgradePowerPlace, UpgradePowerPlaceManager, UpgradePowerReference>();
 }
 

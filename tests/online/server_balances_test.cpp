@@ -56,7 +56,7 @@ TEST_F(ServerBalances, ALevelsGemsArePaidOnceTheServerHasAddedThem) {
 
   server.AnswerWith({.body = R"({"success": false, "errorCode": 2})"});
   levels->GiveTheRewards(Say("paid"), Say("refused"), false);
-  RunSeconds(0.3);  // The first was sent at the level-up, with no dialog to wait for.
+  RunSeconds(0.3);
   EXPECT_THAT(heard, testing::ElementsAre("refused"));
   EXPECT_TRUE(Locate<GameActionsManager>()->IsActive());  // The dialog stays, to be tried again.
 

@@ -1,5 +1,9 @@
+#include <cmath>
+#include <limits>
+
 #include "app/stand_in_server.h"
 #include "engine/core/numbers.h"
+#include "framework/saves/save_manager.h"
 #include "local_server/server.h"
 #include "tools/drive/commands.h"
 #include "tools/drive/driver.h"
@@ -11,6 +15,24 @@ local_server::Server& StandIn(Driver& driver) {
   auto* server = driver.World().TryService<pelmora::StandInServer>();
   if (!server) throw Failure("the game talks to a server of its own (--server), which the driver cannot set");
   return server->Server();
+}
+
+/// `server grant gems|brand-coins N`: the account of this device is given that much on the server, which the game
+/// learns from the server's next answer.
+void Grant(Driver& driver, Arguments& arguments) {
+  const std::string_view currency = arguments.Word();
+  const double amount = arguments.Number();
+  arguments.End();
+  if (currency != "gems" && currency != "brand-coins") throw Failure("write: server grant gems|brand-coins N");
+  if (amount < 0 || amount > std::numeric_limits<int>::max() || amount != std::floor(amount)) {
+    throw Failure("the amount must be a whole number from 0 to 2147483647");
+  }
+  const int64_t whole = static_cast<int64_t>(amount);
+  using pelmora::SaveManager;
+  const int account = SaveManager::Load(SaveManager::USER_ID, SaveManager::Default_User_Id);
+  if (!StandIn(driver).Grant(account, currency == "brand-coins" ? whole : 0, currency == "gems" ? whole : 0)) {
+    throw Failure("this device has no account on the server yet");
+  }
 }
 
 /// `server maintenance on|off`, or `server oldest-version N`: how the game's own server answers from now on.
@@ -25,8 +47,10 @@ Json SetServer(Driver& driver, Arguments& arguments) {
     const double version = arguments.Number();
     arguments.End();
     StandIn(driver).SetOldestVersion(engine::Saturate<int>(version));
+  } else if (what == "grant") {
+    Grant(driver, arguments);
   } else {
-    throw Failure("write: server maintenance on|off, or server oldest-version N");
+    throw Failure("write: server maintenance on|off, server oldest-version N, or server grant gems|brand-coins N");
   }
   return {};
 }

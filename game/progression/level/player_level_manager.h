@@ -39,6 +39,10 @@ class PlayerLevelManager : public Component {
   int PlayerLevelInfoIndex() const;
   bool MaxLevel() const { return GetPlayerLevel() >= Count(playerLevelInfo->XpRequired); }
 
+  /// The level index of the level-up that waits for its reward; without one, the current index. A gain queued after it
+  /// may already have moved the experience on.
+  int CelebratedLevelIndex() const { return unclaimed ? unclaimed->levelIndex : PlayerLevelInfoIndex(); }
+
   int PLayerXp = 0;
 
   // One of the two is raised for each gain, when its turn in the action queue comes.

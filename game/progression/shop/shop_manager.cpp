@@ -4,10 +4,12 @@
 
 #include "engine/motion/animator.h"
 #include "engine/ui/label.h"
+#include "framework/device/analytics_manager.h"
 #include "framework/prices/number_text.h"
 #include "framework/progress/properties_manager.h"
 #include "framework/registry/service_locator.h"
 #include "online/server/server_manager.h"
+#include "online/store/in_app_market_service.h"
 
 namespace pelmora {
 namespace {
@@ -31,6 +33,7 @@ PropertyType InWallet(CostType costType) {
 
 void ShopManager::OnWake() {
   propertiesManager = Locate<PropertiesManager>();
+  inAppMarketService = TryLocate<InAppMarketService>();
   propertiesManager->OnChangeProperty.Add(this, &ShopManager::OnChangeProperties);
   if (const Ref<ServerManager> server = TryLocate<ServerManager>()) {
     server->OnPlayerDataLoaded.Add(this, &ShopManager::OnChangeServerBalances);
@@ -38,6 +41,19 @@ void ShopManager::OnWake() {
   OnChangeServerBalances();
   OnChangeProperties(PropertyType::EnGem);
   OnChangeProperties(PropertyType::Money);
+}
+
+void ShopManager::OpenShop() {
+  if (!inAppMarketService) return;
+  inAppMarketService->OnProductInitialized.Remove(this, &ShopManager::OpenShop);
+  if (!inAppMarketService->ProductInitialized()) {
+    // If the catalogue never comes, neither does the shop.
+    inAppMarketService->OnProductInitialized.Add(this, &ShopManager::OpenShop);
+    return inAppMarketService->InitializeShopProducts(false);
+  }
+  if (shopDialog) shopDialog->SetActive(true);
+  OnOpenShop.Raise();
+  AnalyticsManager::instance->Custom("Open_Shop");
 }
 
 int64_t ShopManager::Balance(CostType costType) const {

@@ -11,6 +11,7 @@ class Label;
 
 namespace pelmora {
 
+class InAppMarketService;
 class PropertiesManager;
 
 /// The one way to charge the player, and the keeper of the balance counters. It wakes after the wallet.
@@ -27,6 +28,13 @@ class ShopManager : public Component {
 
   /// Flashes that currency's counter.
   void ErrorNotEnough(CostType costType);
+
+  /// Shows the shop once the store's catalogue is known, asking for it first if need be. Calls made while it is on its
+  /// way open the shop once.
+  void OpenShop();
+  void OnClickOpenShop() { OpenShop(); }
+
+  Event<> OnOpenShop;
 
   /// What the player has of a currency. Brand coins, and gems in the server-bound edition, are the server's figures.
   int64_t Balance(CostType costType) const;
@@ -45,9 +53,14 @@ class ShopManager : public Component {
   Ref<engine::Animator> gemAnimation;
   Ref<engine::Animator> moneyAnimation;
 
-  Ref<PropertiesManager> propertiesManager;
+  OptionalRef<Object> shopDialog;
 
-  BIND_FIELDS(vantrelScoreAmountText, gemAmountText, moneyCountText, vantrelAnimation, gemAnimation, moneyAnimation)
+  Ref<PropertiesManager> propertiesManager;
+  Ref<InAppMarketService> inAppMarketService;
+
+  BIND_FIELDS(vantrelScoreAmountText, gemAmountText, moneyCountText, shopDialog, vantrelAnimation, gemAnimation,
+              moneyAnimation)
+  BIND_METHODS(OnClickOpenShop)
 };
 
 }  // namespace pelmora

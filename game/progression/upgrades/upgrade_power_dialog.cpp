@@ -4,6 +4,7 @@
 #include "framework/progress/game_data_loader.h"
 #include "framework/progress/properties_manager.h"
 #include "framework/registry/service_locator.h"
+#include "game/progression/shop/not_enough_item_dialog.h"
 #include "game/progression/shop/shop_manager.h"
 #include "game/progression/upgrades/upgrade_power_manager.h"
 #include "online/server/server_manager.h"
@@ -43,11 +44,19 @@ void UpgradePowerDialog::OnCheckUpgrade(UpgradeType type, CostType costType) {
         price.costType == CostType::VantrelCoin || (price.costType == CostType::Gem && ServerManager::LocalIp->iran);
     if (!isOnServer) return Upgrade(type, price);
     // The server holds that balance: the level rises once it has charged the price.
+    const auto refused = [this, costType = price.costType](int code) {
+      if (code == kServerFoundTooLittle) ShowNotEnough(costType);
+    };
     Locate<ServerManager>()->ActivateSpecialItems(price.price, price.costType, "UpgradePower_Player_Worker",
                                                   std::string(EnumName(type)),
-                                                  {this, [=, this] { Upgrade(type, price); }}, {});
+                                                  {this, [=, this] { Upgrade(type, price); }}, {this, refused});
   };
-  Locate<ShopManager>()->PurchaseItem(costType, cost->price, {this, paid}, nullptr);
+  Locate<ShopManager>()->PurchaseItem(costType, cost->price, {this, paid},
+                                      {this, [this, costType] { ShowNotEnough(costType); }});
+}
+
+void UpgradePowerDialog::ShowNotEnough(CostType costType) {
+  Locate<NotEnoughItem_Dialog>()->Open(costType, {this, &UpgradePowerDialog::CloseDialog});
 }
 
 void UpgradePowerDialog::OnShowAdUpgrade(UpgradeType type) { Locate<UpgradePowerManager>()->UpgradePower(type); }

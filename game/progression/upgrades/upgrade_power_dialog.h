@@ -22,7 +22,12 @@ class UpgradePowerDialog : public Component {
   void Refresh();
   void OnCheckUpgrade(UpgradeType type, CostType costType);
   void OnShowAdUpgrade(UpgradeType type);
+  /// Offers ways to get more; taking one closes this dialog.
+  void ShowNotEnough(CostType costType);
   void Upgrade(UpgradeType type, ProductCost paid);
+
+  /// The server's answer when the balance that it keeps is short of the price.
+  static constexpr int kServerFoundTooLittle = 6;
 
   Ref<Object> panel;
 

@@ -1,5 +1,6 @@
 #include "framework/saves/save_manager.h"
 #include "game/progression/cities/city_controller.h"
+#include "game/progression/level/level_up_dialog.h"
 #include "game/progression/level/player_level_manager.h"
 #include "game/progression/player_skins/player_skin_manager.h"
 #include "game/progression/upgrades/upgrade_power_manager.h"
@@ -41,7 +42,12 @@ TEST_F(Levels, GainsThatWaitInTheQueueEachKeepTheirOwnReward) {
   EXPECT_EQ(Money(), 0);
 
   cutScene.End();
+  EXPECT_THAT(heard, ElementsAre("level"));  // Its dialog holds the queue until the reward is claimed.
+  Find<LevelUpDialog>("/Level Up/Dialog").EarnRewards();
   EXPECT_THAT(heard, testing::UnorderedElementsAre("level", "xp", "level"));
+  EXPECT_EQ(Money(), 50);
+  EXPECT_EQ(Gems(), 0);
+  Find<LevelUpDialog>("/Level Up/Dialog").EarnRewards();
   levels->GiveTheRewards(Say("paid again"), Say("nothing to pay"), false);
   EXPECT_EQ(heard.back(), "nothing to pay");
   EXPECT_EQ(Money(), 50);

@@ -7,6 +7,7 @@
 #include "framework/saves/save_manager.h"
 #include "framework/shell/check_internet_connection.h"
 #include "framework/shell/game_settings_dialog.h"
+#include "game/progression/level/level_up_dialog.h"
 #include "game/progression/level/player_level_manager.h"
 #include "online/server/server_manager.h"
 #include "platform/device.h"
@@ -26,6 +27,14 @@ class Shell : public ShellScene, public Tracked {
     const Ref<PlayerLevelManager> levels = Locate<PlayerLevelManager>();
     while (levels->GetPlayerLevel() < level) levels->AddXp(1);
     RunSeconds(1);
+    ClaimRewards();
+  }
+
+  /// Each level-up holds the queue until its reward is claimed.
+  void ClaimRewards() {
+    for (Object& dialog = Find("/Level Up/Dialog"); dialog.IsActive(); RunSeconds(1)) {
+      dialog.Get<LevelUpDialog>().EarnRewards();
+    }
   }
 
   bool RatingIsOpen() { return Find("/Rating/Dialog").IsActive(); }

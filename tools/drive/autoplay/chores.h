@@ -38,4 +38,10 @@ bool Serve(Autoplayer& player);
 /// Closes the request for a rating without rating, as a player in a hurry does.
 bool DeclineRating(Autoplayer& player);
 
+/// Takes the reward of a level-up, which the dialog holds until then.
+bool ClaimLevelReward(Autoplayer& player);
+
+/// Goes back to play from the dialog of a payment that fell short.
+bool LeaveNotEnough(Autoplayer& player);
+
 }  // namespace drive

@@ -4,11 +4,22 @@
 
 namespace drive {
 
-bool DeclineRating(Autoplayer& player) {
-  engine::Object* close = engine::World::Current().Root().Find("Rating/Dialog/Panel/Close");
-  if (!close || !close->IsActiveInScene()) return false;
-  player.Tap(*close);
+namespace {
+
+/// Taps the shown widget at that path, if there is one.
+bool TapIfShown(Autoplayer& player, std::string_view path) {
+  engine::Object* button = engine::World::Current().Root().Find(path);
+  if (!button || !button->IsActiveInScene()) return false;
+  player.Tap(*button);
   return true;
 }
+
+}  // namespace
+
+bool DeclineRating(Autoplayer& player) { return TapIfShown(player, "Rating/Dialog/Panel/Close"); }
+
+bool ClaimLevelReward(Autoplayer& player) { return TapIfShown(player, "Level Up/Dialog/Panel/Claim"); }
+
+bool LeaveNotEnough(Autoplayer& player) { return TapIfShown(player, "Not Enough/Dialog/Panel/Close"); }
 
 }  // namespace drive
