@@ -59,10 +59,12 @@ Json Travel(Driver& driver, Arguments& arguments) {
   Object* mapButton = Reachable("MapManager.OnClickShowMap");
   if (!mapButton) throw Failure("the map button is not shown: the city has not opened the next yet");
   driver.finger.Tap(*mapButton);
-  RunUntil(driver, [] { return Reachable("MapItemsController.OnClickCloseMap") != nullptr; }, "the map's opening");
+  RunUntil(
+      driver, [] { return Reachable("MapItemsController.OnClickCloseMap") != nullptr; }, "the map's opening");
 
   driver.finger.Tap(PlaceOf(driver, index));
-  RunUntil(driver, [] { return Reachable("MapInfoDialog.OnClickEnterToCity") != nullptr; }, "the city's dialog");
+  RunUntil(
+      driver, [] { return Reachable("MapInfoDialog.OnClickEnterToCity") != nullptr; }, "the city's dialog");
   driver.finger.Tap(*Reachable("MapInfoDialog.OnClickEnterToCity"));
   RunUntil(
       driver,

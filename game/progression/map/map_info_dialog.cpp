@@ -18,8 +18,9 @@ void MapInfoDialog::Initialize(MapItemsController& controller) { mapItemsControl
 int MapInfoDialog::ExtraScorePercent(int pointsPerCryptoBase, int mapPointsPerCryptoBonus, int index) {
   // The editions without the server never hear a base: no percentage rather than a division by zero.
   if (pointsPerCryptoBase == 0) return 0;
-  const double percent = (static_cast<double>(pointsPerCryptoBase) + static_cast<double>(mapPointsPerCryptoBonus) * index) *
-                         100.0 / pointsPerCryptoBase;
+  const double percent =
+      (static_cast<double>(pointsPerCryptoBase) + static_cast<double>(mapPointsPerCryptoBonus) * index) * 100.0 /
+      pointsPerCryptoBase;
   return engine::Saturate<int>(std::trunc(percent));
 }
 
@@ -37,8 +38,7 @@ void MapInfoDialog::Show(MapItemReference& item) {
       ToGroupedFormat(ExtraScorePercent(account.pointsPerCryptoBase, account.mapPointsPerCryptoBonus, item.Index)));
   // What a coin item of this city is worth, as the server reckons it when the coins are exchanged.
   scorePerCryptoTextObject->SetActive(region);
-  const int64_t score = account.pointsPerCrypto +
-                        static_cast<int64_t>(account.mapPointsPerCryptoBonus) * item.Index;
+  const int64_t score = account.pointsPerCrypto + static_cast<int64_t>(account.mapPointsPerCryptoBonus) * item.Index;
   scorePerCryptoText->SetArguments(ToGroupedFormat(score));
 
   cryptoIcon->SetSprite(At(cityManager->CityInfos, item.Index)->itemInfo->Icon);

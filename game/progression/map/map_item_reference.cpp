@@ -22,7 +22,8 @@ void MapItemReference::Refresh(bool inList, bool active, bool current, int index
   Show(deActiveObjects, !Active);
   Show(newObjects, Active && FirstEnter);
   Show(currentObjects, Active && Current);
-  for (const MeshReference& mesh : meshReferences) mesh.meshRenderer->material = Active ? mesh.material : OptionalAsset<engine::Material>(off);
+  for (const MeshReference& mesh : meshReferences)
+    mesh.meshRenderer->material = Active ? mesh.material : OptionalAsset<engine::Material>(off);
   Show(comingSoonObjects, false);
 }
 
@@ -39,17 +40,12 @@ void MapItemReference::OnClick() { OnClickMap.Raise(*this); }
 
 void MapItemReference::OnClickType(ClickType type) {
   switch (type) {
-    case ClickType::ClickExit:
-      mouseExitBeforeMouseUp = true;
-      break;
-    case ClickType::ClickDown:
-      mouseExitBeforeMouseUp = false;
-      break;
+    case ClickType::ClickExit: mouseExitBeforeMouseUp = true; break;
+    case ClickType::ClickDown: mouseExitBeforeMouseUp = false; break;
     case ClickType::ClickUp:
       if (!mouseExitBeforeMouseUp) OnClick();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

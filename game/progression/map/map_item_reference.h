@@ -38,8 +38,8 @@ class MapItemReference : public Component {
   void OnClick();
 
   OptionalAsset<pelmora::MapInfo> MapInfo;  ///< None for a place without a city.
-  Ref<Object> LookAtTransform;     ///< Where the overview looks.
-  Ref<Object> CityTransform;       ///< Where the zoom goes.
+  Ref<Object> LookAtTransform;              ///< Where the overview looks.
+  Ref<Object> CityTransform;                ///< Where the zoom goes.
 
   Event<MapItemReference&> OnClickMap;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/progression/map/province_data.h"
 #include "framework/vocabulary.h"
+#include "game/progression/map/province_data.h"
 
 namespace pelmora {
 
