@@ -1,10 +1,12 @@
 #include "game/progression/map/map_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/data/scenes.h"
 #include "framework/device/analytics_manager.h"
 #include "framework/progress/game_data_loader.h"
+#include "framework/registry/service_locator.h"
 #include "framework/saves/save_manager.h"
 #include "framework/shell/loading_page.h"
 #include "game/progression/cities/city_manager.h"
@@ -48,6 +50,12 @@ void MapManager::OnCanGoNewMap() {
 }
 
 void MapManager::OnClickShowMap() {
+  if (std::exchange(mapIsQueued, true)) return;
+  gameActionReference.OnStartAction = {this, &MapManager::StartShowMap};
+  Locate<GameActionsManager>()->AddGameAction(gameActionReference, true);
+}
+
+void MapManager::StartShowMap() {
   loadingPage->OnShowLoadingPageEvent.Add(this, &MapManager::ShowMap);
   loadingPage->Show();
 }
@@ -71,6 +79,7 @@ void MapManager::HideMap() {
   CloseMapButton->SetActive(false);
   Switch(hideMapObjectList);
   loadingPage->Hide();
+  if (std::exchange(mapIsQueued, false)) gameActionReference.End();
 }
 
 void MapManager::ChangeCity(int index) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/vocabulary.h"
+#include "framework/actions/game_actions_manager.h"
 #include "game/progression/map/province_data.h"
 
 namespace pelmora {
@@ -35,6 +35,7 @@ class MapManager : public Component {
  private:
   void OnWake() override;
   void OnCanGoNewMap();
+  void StartShowMap();
   void ShowMap();
   void HideMap();
   void LoadGameScene();
@@ -47,6 +48,9 @@ class MapManager : public Component {
   ObjectList hideMapObjectList;
   Ref<CityManager> cityManager;
   std::vector<ProvinceData> provinceData;
+  /// The map takes the screen as a dialog does, so that nothing else opens over it.
+  GameActionReference gameActionReference{GameActionType::OpenDialog};
+  bool mapIsQueued = false;  ///< Queued or showing; a second tap does not queue it twice.
 
   BIND_FIELDS(loadingPage, mapItemsController, CloseMapButton, mapButton, newMapNotification, showMapObjectList,
               hideMapObjectList, cityManager)

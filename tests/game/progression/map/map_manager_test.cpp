@@ -1,11 +1,13 @@
 #include "game/progression/map/map_manager.h"
 #include "engine/ui/finger.h"
+#include "engine/ui/label.h"
 #include "framework/progress/game_data_loader.h"
 #include "framework/progress/properties_manager.h"
 #include "framework/saves/save_manager.h"
 #include "framework/widgets/click_collider_event_controller.h"
 #include "game/progression/map/map_info_dialog.h"
 #include "game/progression/map/map_items_controller.h"
+#include "online/server/server_manager.h"
 #include "tests/game/shell/game_scene.h"
 
 namespace pelmora {
@@ -183,6 +185,46 @@ TEST_F(WorldMap, APointerThatLeftThePlaceBeforeReleaseDoesNothing) {
   clicks.OnClick.Raise(ClickType::ClickUp);
   RunFrames(2);
   EXPECT_TRUE(Shown("/Map Interface/Info"));
+}
+
+TEST_F(WorldMap, WaitsForAFullScreenActionThatIsRunning) {
+  OpenTheWay();
+  GameActionReference other;
+  Locate<GameActionsManager>()->AddGameAction(other, true);
+  OpenMap();
+  EXPECT_FALSE(Shown("/World Map"));
+  other.End();
+  RunSeconds(2);
+  EXPECT_TRUE(Shown("/World Map"));
+  EXPECT_TRUE(Locate<GameActionsManager>()->IsActive());
+  Find<MapItemsController>("/World Map").OnClickCloseMap();
+  RunSeconds(2);
+  EXPECT_FALSE(Shown("/World Map"));
+  EXPECT_FALSE(Locate<GameActionsManager>()->IsActive());
+}
+
+TEST_F(WorldMap, ShowsWhatACoinIsWorthInEachCityOnlyInTheRegionBoundEdition) {
+  OpenTheWay();
+  OpenMap();
+  TapPlace("Seaside");
+  EXPECT_FALSE(Shown("/Map Interface/Info/Panel/Per Coin"));
+  EXPECT_FALSE(Shown("/Map Interface/Info/Panel/Extra"));
+  finger.Tap(Find("/Map Interface/Info/Panel/Close"));
+  RunSeconds(1);
+
+  ServerManager::LocalIp->iran = true;
+  PlayerServerData& account = *ServerManager::PlayerServerData;
+  account.pointsPerCryptoBase = 100;
+  account.mapPointsPerCryptoBonus = 20;
+  account.pointsPerCrypto = 1150;
+  TapPlace("Seaside");
+  EXPECT_EQ(Find<engine::Label>("/Map Interface/Info/Panel/Per Coin/Label").Text(), "1,170 points a coin");
+  EXPECT_EQ(Find<engine::Label>("/Map Interface/Info/Panel/Extra").Text(), "120% of the first city's points");
+  finger.Tap(Find("/Map Interface/Info/Panel/Close"));
+  RunSeconds(1);
+  TapPlace("Neighbourhood");
+  EXPECT_TRUE(Shown("/Map Interface/Info/Panel/Per Coin"));
+  EXPECT_FALSE(Shown("/Map Interface/Info/Panel/Extra"));
 }
 
 TEST(MapInfoDialog, ReckonsTheExtraPercentageAndGivesNoneWithoutABase) {
