@@ -17,6 +17,9 @@ namespace {
 
 constexpr const char* kGameScene = "GamePlay 1";
 
+/// The game scene is being loaded again for a journey, behind the overlay, which the next scene takes away.
+PerGame<bool> travelling;
+
 void Switch(const MapManager::ObjectList& list) {
   for (const Ref<Object>& object : list.objectTrue) object->SetActive(true);
   for (const Ref<Object>& object : list.objectFalse) object->SetActive(false);
@@ -25,6 +28,7 @@ void Switch(const MapManager::ObjectList& list) {
 }  // namespace
 
 void MapManager::OnWake() {
+  if (std::exchange(*travelling, false)) loadingPage->HideFromShown();
   provinceData = SaveManager::Load(SaveManager::ProvincesData, std::vector<ProvinceData>{});
   if (provinceData.empty()) {
     provinceData.push_back({GameDataLoader::ActiveCityId()});
@@ -100,6 +104,7 @@ void MapManager::ChangeCity(int index) {
 
 void MapManager::LoadGameScene() {
   loadingPage->OnShowLoadingPageEvent.Remove(this, &MapManager::LoadGameScene);
+  *travelling = true;
   Service<engine::Scenes>().Load(kGameScene);
 }
 

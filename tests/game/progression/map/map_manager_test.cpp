@@ -90,9 +90,14 @@ TEST_F(WorldMap, OffersTheNextCityAsNewAndEnteringItSavesItAndClearsTheFlag) {
   EXPECT_TRUE(Shown("/Map Interface/Info/Panel/First Enter"));
   EXPECT_FALSE(Shown("/Map Interface/Info/Panel/Enter"));
   EXPECT_FALSE(Shown("/Map Interface/Close Map"));
-  Enter();
+  finger.Tap(Find("/Map Interface/Info/Panel/First Enter"));
+  RunSeconds(0.5);
+  // The new scene comes in behind the overlay, which then goes.
+  ASSERT_EQ(City(), 1);
+  EXPECT_TRUE(Shown("/Loading Page/Overlay"));
+  RunSeconds(1);
+  EXPECT_FALSE(Shown("/Loading Page/Overlay"));
 
-  EXPECT_EQ(City(), 1);
   EXPECT_THAT(SavedProvinces(), ElementsAre(0, 1));
   EXPECT_FALSE(SaveManager::Load(SaveManager::UnLockNewCity, true));
   // Both cities are opened now: the button stays, without the badge.
