@@ -12,6 +12,12 @@ void LoadingPage::Show() {
 
 void LoadingPage::Hide() { currentAnimation->Play(hideAnimationClip); }
 
+void LoadingPage::HideFromShown() {
+  overlayObject->SetActive(true);
+  OnPlay();
+  Hide();
+}
+
 void LoadingPage::OnPlay() {
   animatedImage->Self().SetActive(true);
   animatedImage->Play();

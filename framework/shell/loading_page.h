@@ -17,6 +17,8 @@ class LoadingPage : public Component {
   void Show();
   /// Plays the clip that takes it away.
   void Hide();
+  /// Starts fully shown and takes it away: for a scene that was loaded behind the overlay of the one before.
+  void HideFromShown();
 
   // Called by the clips.
   void OnPlay();

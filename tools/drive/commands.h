@@ -11,8 +11,11 @@ void AddRunCommands(Driver& driver);
 /// state, get, expect.
 void AddQueryCommands(Driver& driver);
 
-/// enter, walk, autoplay.
+/// enter, walk, autoplay, travel.
 void AddPlayCommands(Driver& driver);
+
+/// `travel N`, through the world map.
+void AddTravelCommand(Driver& driver);
 
 /// ui, tap, type, slide, drag, key, stick.
 void AddInterfaceCommands(Driver& driver);

@@ -48,6 +48,7 @@ void AddPlayCommands(Driver& driver) {
   driver.Add("enter", Enter);
   driver.Add("walk", Walk);
   driver.Add("autoplay", Autoplay);
+  AddTravelCommand(driver);
 }
 
 }  // namespace drive
