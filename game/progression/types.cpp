@@ -7,9 +7,13 @@
 #include "engine/ui/label.h"
 #include "framework/widgets/progress_bar.h"
 #include "game/progression/buildings/building_place_controller.h"
+#include "game/progression/cut_scenes/cut_scene.h"
+#include "game/progression/cut_scenes/cut_scene_manager.h"
 #include "game/progression/level/player_level_manager.h"
 #include "game/progression/player_skins/player_skin_manager.h"
 #include "game/progression/shop/shop_manager.h"
+#include "game/progression/tutorial/first_tutorial_manager.h"
+#include "game/progression/tutorial/tutorial_dialog.h"
 #include "game/progression/upgrades/upgrade_power_dialog.h"
 #include "game/progression/upgrades/upgrade_power_manager.h"
 #include "game/progression/upgrades/upgrade_power_place.h"
@@ -20,6 +24,8 @@ namespace pelmora {
 void AddProgressionTypes(engine::TypeRegistry& types) {
   types.Add<PlayerLevelManager, PlayerSkinManager, ShopManager, UpgradePowerManager>();
   types.Add<UpgradePowerDialog, UpgradePowerPlace, UpgradePowerPlaceManager, UpgradePowerReference>();
+  types.Add<FirstTutorialManager, FirstTutorialReference, TutorialDialog, BitcoinTutorialDialog, PlayerMoveTutorial>();
+  types.Add<CutSceneManager, CutSceneReference, CutScene, OpeningGymCutScene, StartIdeaCutScene>();
 }
 
 }  // namespace pelmora

@@ -38,4 +38,12 @@ bool Serve(Autoplayer& player);
 /// Closes the request for a rating without rating, as a player in a hurry does.
 bool DeclineRating(Autoplayer& player);
 
+// tutorial_chores.cpp
+
+/// Closes an open tutorial dialog once it has been read.
+bool ReadLesson(Autoplayer& player);
+
+/// Goes where the tutorial points, when no other chore would.
+bool FollowTutorial(Autoplayer& player);
+
 }  // namespace drive
