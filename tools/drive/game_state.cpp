@@ -57,7 +57,7 @@ void AddGameState(Json::Object& state) {
       {"customers", Locate<CustomerCreator>()->ActiveCount()},
       {"stepCount", Count(Locate<BuildingPlaceManager>()->BuildingPlaceInfos())},
       {"cityCompleted", city.mapCompleted},
-      {"tutorialDone", tutorial->TutorialCompleted()},
+      {"tutorialDone", tutorial->TutorialDone()},
       {"tutorialStep", tutorial->TutorialIndex()},
       {"workers", Count(Locate<WorkerManager>()->Workers())},
       {"frozen", player->forceTask},

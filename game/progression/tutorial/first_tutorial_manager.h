@@ -31,6 +31,9 @@ class FirstTutorialManager : public Component {
   int TutorialIndex() const { return tutorialData.tutorialIndex; }
   bool TutorialCompleted() const { return tutorialData.tutorialCompleted; }
 
+  /// Nothing is left to show in this city: its tutorial is over, or it has none.
+  bool TutorialDone() const { return tutorialData.tutorialCompleted || !tutorialInitialized; }
+
   /// The step being shown or awaited; none once the tutorial is over.
   const TutorialInfo* CurrentStep() const;
 

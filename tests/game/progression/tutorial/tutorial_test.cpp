@@ -198,5 +198,24 @@ TEST_F(Tutorial, TheOpeningSceneHidesTheInterfaceAndGivesThePlayerBack) {
   EXPECT_TRUE(hud.IsActiveInScene());
 }
 
+TEST_F(Tutorial, AnOpeningSceneBoughtDuringAnotherActionComesFirstOnceItEnds) {
+  Start();
+  CollectPile();
+  GameActionReference other(GameActionType::Other);
+  Locate<GameActionsManager>()->AddGameAction(other, true);
+  BuyStep();
+  Wait(0.5);
+  EXPECT_EQ(Locate<Player>()->StickMan->FindBelow<CutScene>(), nullptr);
+  EXPECT_TRUE(Locate<GameManager>()->MainUI->IsActiveInScene());
+
+  other.End();
+  Wait(0.1);
+  EXPECT_NE(Locate<Player>()->StickMan->FindBelow<OpeningGymCutScene>(), nullptr);
+  EXPECT_FALSE(Locate<GameManager>()->MainUI->IsActiveInScene());
+  Wait(12);
+  EXPECT_FALSE(IsFrozen());
+  EXPECT_TRUE(Locate<GameManager>()->MainUI->IsActiveInScene());
+}
+
 }  // namespace
 }  // namespace pelmora
