@@ -9,6 +9,7 @@
 #include "game/progression/cities/city_controller.h"
 #include "game/progression/level/player_level_manager.h"
 #include "game/progression/shop/shop_manager.h"
+#include "game/progression/tutorial/first_tutorial_manager.h"
 #include "game/simulation/customers/customer_creator.h"
 #include "game/simulation/energy/miner.h"
 #include "game/simulation/player/player.h"
@@ -43,6 +44,7 @@ void AddGameState(Json::Object& state) {
   const Ref<ShopManager> shop = Locate<ShopManager>();
   const Ref<PlayerLevelManager> level = Locate<PlayerLevelManager>();
   const Vec3 at = player->Self().Position();
+  const Ref<FirstTutorialManager> tutorial = Locate<FirstTutorialManager>();
   const Json::Object keys{
       {"city", city.id},
       {"money", shop->Balance(CostType::Money)},
@@ -55,6 +57,8 @@ void AddGameState(Json::Object& state) {
       {"customers", Locate<CustomerCreator>()->ActiveCount()},
       {"stepCount", Count(Locate<BuildingPlaceManager>()->BuildingPlaceInfos())},
       {"cityCompleted", city.mapCompleted},
+      {"tutorialDone", tutorial->TutorialDone()},
+      {"tutorialStep", tutorial->TutorialIndex()},
       {"workers", Count(Locate<WorkerManager>()->Workers())},
       {"frozen", player->forceTask},
       {"position", Json::Array{ToTheMillimetre(at.x), ToTheMillimetre(at.y), ToTheMillimetre(at.z)}},

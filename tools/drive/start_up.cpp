@@ -19,6 +19,9 @@ namespace {
 constexpr double kLongestStartUp = 300;          ///< Seconds, film and answers included.
 constexpr double kFilmSecondsBeforeSkip = 10.5;  ///< The skip button is offered after ten.
 
+constexpr const char* kLessonClose = "BitcoinTutorialDialog.OnClickCloseDialog";
+constexpr int kFramesToShowALesson = 3;
+
 /// What a player taps, in this order, to get past each thing that the start-up may show.
 constexpr std::array kTaps = {
     "SelectLanguageDialog.OnClickApplyLanguage", "RulesAndRegulationsDialog.OnClickCheckBox",
@@ -56,7 +59,9 @@ class StartUp {
       }
       if (!TapNext()) driver.RunFrame();
     }
-    WaitUntilFree(driver);
+    // A tutorial's lesson that holds the player still is the game's own, for the script to read and close.
+    for (int frame = 0; frame < kFramesToShowALesson && !IsShown(kLessonClose); ++frame) driver.RunFrame();
+    if (!IsShown(kLessonClose)) WaitUntilFree(driver);
     // A game started straight in a scene of the tool's choosing has had no start-up to settle its language.
     if (!pelmora::SplashScreenManager::current) engine::Service<engine::Localization>().Select(locale);
     const engine::Locale shown = engine::Service<engine::Localization>().Selected();

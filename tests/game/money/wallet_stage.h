@@ -6,6 +6,7 @@
 #include "framework/progress/properties_manager.h"
 #include "framework/registry/service_locator.h"
 #include "framework/saves/save_manager.h"
+#include "game/progression/tutorial/tutorial_dialog.h"
 #include "tests/support/stage.h"
 
 namespace test {
@@ -18,6 +19,10 @@ struct WalletStage : testing::Test, Stage, engine::Tracked {
   void Play() {
     world.Service<engine::Scenes>().LoadNow("GamePlay 1");
     RunFrames(3);
+    // A newcomer's first walk ends the lesson that holds the queue of full-screen actions.
+    if (engine::Object* lesson = world.Root().Find("Lessons/Walk Lesson"); lesson && lesson->IsActiveInScene()) {
+      lesson->Get<pelmora::TutorialDialog>().OnClickCloseDialog();
+    }
   }
 
   static pelmora::PropertiesManager& Wallet() { return *pelmora::Locate<pelmora::PropertiesManager>(); }

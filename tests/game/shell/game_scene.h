@@ -5,6 +5,7 @@
 #include "app/component_types.h"
 #include "engine/render/camera.h"
 #include "framework/registry/service_locator.h"
+#include "game/progression/tutorial/tutorial_dialog.h"
 #include "game/simulation/player/player.h"
 #include "tests/support/stage.h"
 
@@ -17,6 +18,10 @@ class ShellScene : public testing::Test, public test::Stage {
     AddComponentTypes(types);
     world.Service<engine::Scenes>().LoadNow("GamePlay 1");
     RunSeconds(2);
+    // A newcomer's first walk ends the lesson that holds the queue of full-screen actions.
+    if (Object* lesson = world.Root().Find("Lessons/Walk Lesson"); lesson && lesson->IsActiveInScene()) {
+      lesson->Get<TutorialDialog>().OnClickCloseDialog();
+    }
   }
 
   Vec3 PlayerPosition() { return Locate<Player>()->Self().Position(); }

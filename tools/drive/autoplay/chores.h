@@ -44,4 +44,12 @@ bool ClaimLevelReward(Autoplayer& player);
 /// Goes back to play from the dialog of a payment that fell short.
 bool LeaveNotEnough(Autoplayer& player);
 
+// tutorial_chores.cpp
+
+/// Closes an open tutorial dialog once it has been read.
+bool ReadLesson(Autoplayer& player);
+
+/// Goes where the tutorial points, when no other chore would.
+bool FollowTutorial(Autoplayer& player);
+
 }  // namespace drive
