@@ -8,7 +8,10 @@
 #include "framework/widgets/progress_bar.h"
 #include "game/progression/buildings/building_place_controller.h"
 #include "game/progression/level/player_level_manager.h"
+#include "game/progression/player_skins/player_skin_dialog.h"
 #include "game/progression/player_skins/player_skin_manager.h"
+#include "game/progression/player_skins/player_skin_place.h"
+#include "game/progression/player_skins/player_skin_reference.h"
 #include "game/progression/shop/shop_manager.h"
 #include "game/progression/upgrades/upgrade_power_dialog.h"
 #include "game/progression/upgrades/upgrade_power_manager.h"
@@ -19,6 +22,7 @@ namespace pelmora {
 
 void AddProgressionTypes(engine::TypeRegistry& types) {
   types.Add<PlayerLevelManager, PlayerSkinManager, ShopManager, UpgradePowerManager>();
+  types.Add<PlayerSkinDialog, PlayerSkinPlace, PlayerSkinReference>();
   types.Add<UpgradePowerDialog, UpgradePowerPlace, UpgradePowerPlaceManager, UpgradePowerReference>();
 }
 
