@@ -18,8 +18,8 @@ using namespace pelmora;
 constexpr double kThinkingSeconds = 0.2;
 
 // The most urgent first.
-constexpr Chore kChores[] = {DeclineRating, BuyInOpenDialog, SitOutTour,     GoToUpgrades, Build,
-                             Collect,       Deliver,         FillEmptyShelf, Serve,        TopUpShelf};
+constexpr Chore kChores[] = {DeclineRating, LeaveSkinShop, BuyInOpenDialog, SitOutTour, GoToUpgrades, Build,
+                             Collect,       Deliver,       FillEmptyShelf,  Serve,      TopUpShelf};
 
 }  // namespace
 

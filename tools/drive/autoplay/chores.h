@@ -38,4 +38,7 @@ bool Serve(Autoplayer& player);
 /// Closes the request for a rating without rating, as a player in a hurry does.
 bool DeclineRating(Autoplayer& player);
 
+/// Closes the skin shop, which opens when the way crosses its pad.
+bool LeaveSkinShop(Autoplayer& player);
+
 }  // namespace drive

@@ -11,4 +11,11 @@ bool DeclineRating(Autoplayer& player) {
   return true;
 }
 
+bool LeaveSkinShop(Autoplayer& player) {
+  engine::Object* close = engine::World::Current().Root().Find("Player Skins/Dialog/Panel/Close");
+  if (!close || !close->IsActiveInScene()) return false;
+  player.Tap(*close);
+  return true;
+}
+
 }  // namespace drive
