@@ -6,6 +6,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/widgets/progress_bar.h"
+#include "game/progression/building_skins/building_skin_dialog.h"
+#include "game/progression/building_skins/building_skin_dialog_item.h"
+#include "game/progression/building_skins/building_skin_manager.h"
 #include "game/progression/buildings/building_place_controller.h"
 #include "game/progression/level/player_level_manager.h"
 #include "game/progression/player_skins/player_skin_dialog.h"
@@ -22,6 +25,7 @@ namespace pelmora {
 
 void AddProgressionTypes(engine::TypeRegistry& types) {
   types.Add<PlayerLevelManager, PlayerSkinManager, ShopManager, UpgradePowerManager>();
+  types.Add<BuildingSkinManager, BuildingSkinDialog, BuildingSkinDialogItem>();
   types.Add<PlayerSkinDialog, PlayerSkinPlace, PlayerSkinReference>();
   types.Add<UpgradePowerDialog, UpgradePowerPlace, UpgradePowerPlaceManager, UpgradePowerReference>();
 }

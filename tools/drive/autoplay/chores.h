@@ -38,7 +38,8 @@ bool Serve(Autoplayer& player);
 /// Closes the request for a rating without rating, as a player in a hurry does.
 bool DeclineRating(Autoplayer& player);
 
-/// Closes the skin shop, which opens when the way crosses its pad.
+/// Closes the skin shop, which opens when the way crosses its pad, and a building's skins, which open after a
+/// purchase: the player keeps the look that there is.
 bool LeaveSkinShop(Autoplayer& player);
 
 }  // namespace drive

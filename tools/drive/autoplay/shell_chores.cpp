@@ -12,10 +12,13 @@ bool DeclineRating(Autoplayer& player) {
 }
 
 bool LeaveSkinShop(Autoplayer& player) {
-  engine::Object* close = engine::World::Current().Root().Find("Player Skins/Dialog/Panel/Close");
-  if (!close || !close->IsActiveInScene()) return false;
-  player.Tap(*close);
-  return true;
+  for (const char* path : {"Player Skins/Dialog/Panel/Close", "Building Skins/Dialog/Panel/Close"}) {
+    engine::Object* close = engine::World::Current().Root().Find(path);
+    if (!close || !close->IsActiveInScene()) continue;
+    player.Tap(*close);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace drive
