@@ -26,6 +26,7 @@ const BuildingSkin* FindSkin(const std::vector<BuildingSkins>& levels, int id) {
 }  // namespace
 
 void BuildingSkinController::OnBound() {
+  if (!buildingPlaceController) buildingPlaceController = Self().FindAbove<pelmora::BuildingPlaceController>();
   if (BuildingSkinItemLists.empty()) throw std::invalid_argument("BuildingSkinItemLists needs at least one level");
   std::set<int> ids;
   for (const BuildingSkinItemList& level : BuildingSkinItemLists) {
@@ -64,6 +65,7 @@ void BuildingSkinController::OnOccurrencePassed() {
 }
 
 bool BuildingSkinController::CanNotEditSkin() const {
+  if (!buildingPlaceController) return true;
   const int level = buildingPlaceController->Level();
   if (level < 0 || Count(BuildingSkinItemLists) < level) return true;
   if (Count(LevelItems(level).BuildingSkinItems) <= 1) return true;

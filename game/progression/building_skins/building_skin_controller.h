@@ -55,7 +55,7 @@ class BuildingSkinController : public Component {
   void ShowPreview(const BuildingSkinInfo& info);
   void ShowActive();
 
-  Ref<pelmora::BuildingPlaceController> Building() const { return buildingPlaceController; }
+  OptionalRef<pelmora::BuildingPlaceController> Building() const { return buildingPlaceController; }
 
   /// Skins are numbered across the levels; see per_skin.h.
   int CurrentBuildingSkinIndex() const { return currentIndex; }
@@ -82,8 +82,8 @@ class BuildingSkinController : public Component {
   OptionalRef<Object> difficultCustomerControllerObject;
   IDifficultCustomerController* difficultCustomerController = nullptr;
   OptionalRef<ItemOccurrence> itemOccurrence;
-  Ref<pelmora::BuildingPlaceController> buildingPlaceController;
-  OptionalRef<PlayerEnterController> playerEnterController;  ///< Where the player may change the look.
+  OptionalRef<pelmora::BuildingPlaceController> buildingPlaceController;  ///< By default the nearest above it.
+  OptionalRef<PlayerEnterController> playerEnterController;               ///< Where the player may change the look.
   OptionalRef<BuildingSkinManager> buildingSkinManager;
   std::vector<BuildingSkins> savedSkins;
   int currentIndex = 0;

@@ -21,7 +21,7 @@ void BuildingSkinManager::OnWake() {
 }
 
 void BuildingSkinManager::ShowOpenSkinDialogButton(BuildingSkinController& controller) {
-  if (activeButton) return;
+  if (activeButton || !controller.Building()) return;
   buildingPlaceController = controller.Building();
   activeButton = true;
   PlaceButton();
@@ -67,8 +67,8 @@ void BuildingSkinManager::Queue() {
 }
 
 void BuildingSkinManager::ShowBuildingSkinDialog() {
-  const Ref<Player> player = Locate<Player>();
-  player->ForceTask(true);
+  isShowing = true;
+  Locate<Player>()->ForceTask(true);
   cameraPoint->SetPosition(buildingPlaceController->Self().Position() + cameraPointOffset);
   Locate<CameraManager>()->ShowTarget(cameraPoint, 0, nullptr, nullptr, nullptr, {this, [this] {
                                                                                     Locate<Player>()->ForceTask(false);

@@ -24,6 +24,8 @@ class BuildingSkinManager : public Component {
   void CheckShowBuildingSkinDialog(BuildingPlace& place);
 
   bool IsDialogActive() const { return activeDialog; }
+  /// From the dialog's opening until the camera is back from the building.
+  bool IsShowing() const { return isShowing; }
   Ref<BuildingSkinDialog> Dialog() const { return buildingSkinDialog; }
 
  private:
@@ -45,6 +47,7 @@ class BuildingSkinManager : public Component {
   OptionalRef<BuildingPlaceController> buildingPlaceController;
   bool activeButton = false;
   bool activeDialog = false;
+  bool isShowing = false;
   GameActionReference gameActionReference{GameActionType::ChangeBuildingSkin};
 
   BIND_FIELDS(mainCamera, canvas, buildingSkinDialog, openSkinDialogButtonObject, buttonPositionOffset, cameraPoint,
