@@ -71,6 +71,7 @@ void BuildingSkinManager::ShowBuildingSkinDialog() {
   Locate<Player>()->ForceTask(true);
   cameraPoint->SetPosition(buildingPlaceController->Self().Position() + cameraPointOffset);
   Locate<CameraManager>()->ShowTarget(cameraPoint, 0, nullptr, nullptr, nullptr, {this, [this] {
+                                                                                    isShowing = false;
                                                                                     Locate<Player>()->ForceTask(false);
                                                                                     gameActionReference.End();
                                                                                   }});
