@@ -32,6 +32,7 @@ void BuildingSkinDialog::Show(BuildingPlaceController& building) {
   while (Count(buildingSkinDialogItems) < Count(offered)) {
     auto& row = rowTemplate.Create(*buildingSkinItemParent).Get<BuildingSkinDialogItem>();
     row.SetDialog(*this);
+    row.Self().name = fmt::format("Skin {}", Count(buildingSkinDialogItems) + 1);  // Rows are told apart by name.
     buildingSkinDialogItems.push_back(row);
   }
   for (int i = 0; i < Count(buildingSkinDialogItems); ++i) {
