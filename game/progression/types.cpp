@@ -6,12 +6,18 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/widgets/progress_bar.h"
+#include "game/progression/building_skins/building_skin_dialog.h"
+#include "game/progression/building_skins/building_skin_dialog_item.h"
+#include "game/progression/building_skins/building_skin_manager.h"
 #include "game/progression/buildings/building_place_controller.h"
 #include "game/progression/cut_scenes/cut_scene.h"
 #include "game/progression/cut_scenes/cut_scene_manager.h"
 #include "game/progression/level/level_up_dialog.h"
 #include "game/progression/level/player_level_manager.h"
+#include "game/progression/player_skins/player_skin_dialog.h"
 #include "game/progression/player_skins/player_skin_manager.h"
+#include "game/progression/player_skins/player_skin_place.h"
+#include "game/progression/player_skins/player_skin_reference.h"
 #include "game/progression/shop/not_enough_item_dialog.h"
 #include "game/progression/shop/shop_manager.h"
 #include "game/progression/tutorial/first_tutorial_manager.h"
@@ -26,6 +32,8 @@ namespace pelmora {
 void AddProgressionTypes(engine::TypeRegistry& types) {
   types.Add<LevelUpDialog, LevelUpItem, PlayerLevelManager, PlayerSkinManager, ShopManager, UpgradePowerManager>();
   types.Add<NotEnoughItem_Dialog, NotEnoughItem_Item>();
+  types.Add<BuildingSkinManager, BuildingSkinDialog, BuildingSkinDialogItem>();
+  types.Add<PlayerSkinDialog, PlayerSkinPlace, PlayerSkinReference>();
   types.Add<UpgradePowerDialog, UpgradePowerPlace, UpgradePowerPlaceManager, UpgradePowerReference>();
   types.Add<FirstTutorialManager, FirstTutorialReference, TutorialDialog, BitcoinTutorialDialog, PlayerMoveTutorial>();
   types.Add<CutSceneManager, CutSceneReference, CutScene, OpeningGymCutScene, StartIdeaCutScene>();

@@ -40,9 +40,9 @@ std::unique_ptr<httplib::SSLServer> NewServer(const std::string& address, const 
 }  // namespace
 
 struct HttpsServer::State {
-  void Serve(const httplib::Request& request, httplib::Response& response) {
+  void Serve(const httplib::Request& request, const std::string& body, httplib::Response& response) {
     std::unique_lock lock(mutex);
-    requests.push_back({request.method, request.path, request.get_header_value("Content-Type"), request.body});
+    requests.push_back({request.method, request.path, request.get_header_value("Content-Type"), body});
     if (answer.isWithheld) stopped.wait(lock, [this] { return isStopping; });
     response.status = answer.status;
     response.set_content(answer.body, "application/octet-stream");
@@ -64,8 +64,17 @@ struct HttpsServer::State {
 HttpsServer::HttpsServer(const std::string& certifiedAddress) : state(std::make_unique<State>()) {
   std::signal(SIGPIPE, SIG_IGN);
   state->server = NewServer(certifiedAddress, CertificateFile());
-  const auto serve = [this](const httplib::Request& in, httplib::Response& out) { state->Serve(in, out); };
-  state->server->Get(".*", serve).Post(".*", serve);
+  const auto serve = [this](const httplib::Request& in, httplib::Response& out) { state->Serve(in, in.body, out); };
+  // A post's body is read here: the library takes no form over 8 KiB, and an uploaded save is more.
+  const auto post = [this](const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& read) {
+    std::string body;
+    read([&body](const char* bytes, size_t count) {
+      body.append(bytes, count);
+      return true;
+    });
+    state->Serve(in, body, out);
+  };
+  state->server->Get(".*", serve).Post(".*", post);
   state->server->set_keep_alive_max_count(1).set_tcp_nodelay(true);  // An idle connection would hold up the stop.
   state->port = state->server->bind_to_any_port("127.0.0.1");
   if (state->port < 0) throw std::runtime_error("No loopback port");

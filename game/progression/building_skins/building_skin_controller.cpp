@@ -1,8 +1,15 @@
 #include "game/progression/building_skins/building_skin_controller.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/motion/clip_player.h"
+#include "framework/registry/service_locator.h"
+#include "game/events/occurrences/item_occurrence.h"
+#include "game/progression/building_skins/building_skin_manager.h"
+#include "game/progression/buildings/building_place_controller.h"
+#include "game/simulation/difficult_customers/difficult_customer_controller.h"
+#include "game/simulation/zones/player_enter_controller.h"
 
 namespace pelmora {
 namespace {
@@ -19,6 +26,7 @@ const BuildingSkin* FindSkin(const std::vector<BuildingSkins>& levels, int id) {
 }  // namespace
 
 void BuildingSkinController::OnBound() {
+  if (!buildingPlaceController) buildingPlaceController = Self().FindAbove<pelmora::BuildingPlaceController>();
   if (BuildingSkinItemLists.empty()) throw std::invalid_argument("BuildingSkinItemLists needs at least one level");
   std::set<int> ids;
   for (const BuildingSkinItemList& level : BuildingSkinItemLists) {
@@ -30,9 +38,68 @@ void BuildingSkinController::OnBound() {
   }
 }
 
+void BuildingSkinController::OnWake() {
+  buildingSkinManager = TryLocate<BuildingSkinManager>();  // Small test scenes have none.
+  if (difficultCustomerControllerObject) {
+    difficultCustomerController = difficultCustomerControllerObject->TryGet<IDifficultCustomerController>();
+  }
+  if (playerEnterController) playerEnterController->OnChangeState.Add(this, &BuildingSkinController::OnChangeState);
+  if (itemOccurrence) {
+    itemOccurrence->OnOccur.Add(this, &BuildingSkinController::OnOccur);
+    itemOccurrence->OnOccurrencePassed.Add(this, &BuildingSkinController::OnOccurrencePassed);
+  }
+}
+
+void BuildingSkinController::OnChangeState(bool isPlayerInside) {
+  if (!buildingSkinManager) return;
+  if (isPlayerInside && !CanNotEditSkin()) return buildingSkinManager->ShowOpenSkinDialogButton(*this);
+  buildingSkinManager->HideOpenSkinDialogButton();
+}
+
+void BuildingSkinController::OnOccur() {
+  if (buildingSkinManager) buildingSkinManager->HideOpenSkinDialogButton();
+}
+
+void BuildingSkinController::OnOccurrencePassed() {
+  if (playerEnterController && playerEnterController->PlayerEnter) OnChangeState(true);
+}
+
+bool BuildingSkinController::CanNotEditSkin() const {
+  if (!buildingPlaceController) return true;
+  const int level = buildingPlaceController->Level();
+  if (level < 0 || Count(BuildingSkinItemLists) < level) return true;
+  if (Count(LevelItems(level).BuildingSkinItems) <= 1) return true;
+  if (itemOccurrence && itemOccurrence->OccurredButNotPassed) return true;
+  return difficultCustomerController && difficultCustomerController->ActiveDifficultCustomer;
+}
+
+const BuildingSkinController::BuildingSkinItemList& BuildingSkinController::LevelItems(int level) const {
+  return BuildingSkinItemLists[std::clamp(level, 0, Count(BuildingSkinItemLists) - 1)];
+}
+
+// Levels may share a model, so every model is hidden before one is shown.
+void BuildingSkinController::ShowPreview(const BuildingSkinInfo& info) {
+  const BuildingSkinItem* shown = &CurrentBuildingSkinItem();
+  for (const BuildingSkinItemList& level : BuildingSkinItemLists) {
+    for (const BuildingSkinItem& item : level.BuildingSkinItems) {
+      item.model->SetActive(false);
+      if (item.buildingSkinInfo->Id == info.Id) shown = &item;
+    }
+  }
+  shown->model->SetActive(true);
+}
+
+void BuildingSkinController::ShowActive() {
+  for (const BuildingSkinItemList& level : BuildingSkinItemLists) {
+    for (const BuildingSkinItem& item : level.BuildingSkinItems) item.model->SetActive(false);
+  }
+  CurrentBuildingSkinItem().model->SetActive(true);
+}
+
 void BuildingSkinController::Initialize(const std::vector<BuildingSkins>& skins) {
   savedSkins = skins;
   SetSkin();
+  if (buildingSkinManager) buildingSkinManager->HideOpenSkinDialogButton();
   OnSetSkin.Raise();
 }
 

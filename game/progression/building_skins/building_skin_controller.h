@@ -5,6 +5,12 @@
 
 namespace pelmora {
 
+class BuildingPlaceController;
+class BuildingSkinManager;
+class IDifficultCustomerController;
+class ItemOccurrence;
+class PlayerEnterController;
+
 /// A building's catalogue of skins, level by level. It shows the active one's model.
 class BuildingSkinController : public Component {
  public:
@@ -38,6 +44,19 @@ class BuildingSkinController : public Component {
   /// have moved.
   std::vector<BuildingSkins> Reconciled(const std::vector<BuildingSkins>& saved) const;
 
+  /// True while the player may not choose: the building is not built, its level offers one skin, it has broken down
+  /// or a difficult customer is at it.
+  bool CanNotEditSkin() const;
+
+  /// The building's level, or the last one that the catalogue has, and its offered skins.
+  const BuildingSkinItemList& LevelItems(int level) const;
+
+  /// Shows a skin's model without choosing it; the chosen one comes back with ShowActive.
+  void ShowPreview(const BuildingSkinInfo& info);
+  void ShowActive();
+
+  OptionalRef<pelmora::BuildingPlaceController> Building() const { return buildingPlaceController; }
+
   /// Skins are numbered across the levels; see per_skin.h.
   int CurrentBuildingSkinIndex() const { return currentIndex; }
   int SkinCount() const;
@@ -51,14 +70,26 @@ class BuildingSkinController : public Component {
 
  private:
   void OnBound() override;
+  void OnWake() override;
+
+  void OnChangeState(bool isPlayerInside);
+  void OnOccur();
+  void OnOccurrencePassed();
 
   void SetSkin();
   void ShowChange();
 
+  OptionalRef<Object> difficultCustomerControllerObject;
+  IDifficultCustomerController* difficultCustomerController = nullptr;
+  OptionalRef<ItemOccurrence> itemOccurrence;
+  OptionalRef<pelmora::BuildingPlaceController> buildingPlaceController;  ///< By default the nearest above it.
+  OptionalRef<PlayerEnterController> playerEnterController;               ///< Where the player may change the look.
+  OptionalRef<BuildingSkinManager> buildingSkinManager;
   std::vector<BuildingSkins> savedSkins;
   int currentIndex = 0;
 
-  BIND_FIELDS(BuildingSkinItemLists)
+  BIND_FIELDS(difficultCustomerControllerObject, itemOccurrence, buildingPlaceController, playerEnterController,
+              BuildingSkinItemLists)
 };
 
 }  // namespace pelmora

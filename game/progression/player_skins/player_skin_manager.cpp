@@ -4,6 +4,8 @@
 
 #include "framework/registry/service_locator.h"
 #include "framework/saves/save_manager.h"
+#include "game/progression/player_skins/player_skin_dialog.h"
+#include "game/progression/player_skins/player_skin_place.h"
 #include "game/simulation/player/player.h"
 
 namespace pelmora {
@@ -67,6 +69,12 @@ void PlayerSkinManager::PurchasePlayerSkin(int id) {
   for (SkinsData& data : playerSkinsData) {
     if (data.id == id) data.purchased = true;
   }
+}
+
+void PlayerSkinManager::SetPlace(PlayerSkinPlace& spot) { place = spot; }
+
+void PlayerSkinManager::OnClickOpenDialog() {
+  if (place) place->Visit();
 }
 
 void PlayerSkinManager::SetMissionPlaceController() {

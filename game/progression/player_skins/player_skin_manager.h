@@ -4,6 +4,9 @@
 
 namespace pelmora {
 
+class PlayerSkinDialog;
+class PlayerSkinPlace;
+
 /// Keeps which skins the player owns and wears, in all cities alike, and dresses the player.
 class PlayerSkinManager : public Component {
  public:
@@ -28,6 +31,12 @@ class PlayerSkinManager : public Component {
   /// Unlocks the skin shop's button for good.
   void SetMissionPlaceController();
 
+  Ref<PlayerSkinDialog> GetDialog() const { return playerSkinDialog; }
+
+  /// Bound to the shop's button over the game: it takes the player to the skin spot.
+  void OnClickOpenDialog();
+  void SetPlace(PlayerSkinPlace& spot);
+
   Event<> OnChangePlayerSkin;
 
  private:
@@ -36,11 +45,14 @@ class PlayerSkinManager : public Component {
 
   Asset<PlayerSkinInfos> playerSkinInfos;
   Asset<PlayerSkinInfo> defaultPlayerSkinInfo;
+  Ref<PlayerSkinDialog> playerSkinDialog;
   OptionalRef<Object> buttonObject;
+  OptionalRef<PlayerSkinPlace> place;
   std::vector<SkinsData> playerSkinsData;
   int activePlayerSkinId = 0;
 
-  BIND_FIELDS(playerSkinInfos, defaultPlayerSkinInfo, buttonObject)
+  BIND_FIELDS(playerSkinInfos, defaultPlayerSkinInfo, playerSkinDialog, buttonObject)
+  BIND_METHODS(OnClickOpenDialog)
 };
 
 }  // namespace pelmora

@@ -22,4 +22,9 @@ bool ClaimLevelReward(Autoplayer& player) { return TapIfShown(player, "Level Up/
 
 bool LeaveNotEnough(Autoplayer& player) { return TapIfShown(player, "Not Enough/Dialog/Panel/Close"); }
 
+bool LeaveSkinShop(Autoplayer& player) {
+  return TapIfShown(player, "Player Skins/Dialog/Panel/Close") ||
+         TapIfShown(player, "Building Skins/Dialog/Panel/Close");
+}
+
 }  // namespace drive

@@ -102,6 +102,7 @@ TEST_F(SavedProgress, EachCityKeepsItsOwnProgressAndOpensTheNextAtItsLevel) {
   EXPECT_FALSE(City().goNewMap);
   Wait(5);
   BuyStep();
+  SitOutLooks();
   EXPECT_TRUE(City().goNewMap);
 
   TravelTo(0);

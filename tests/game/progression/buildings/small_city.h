@@ -8,6 +8,8 @@
 #include "framework/progress/game_data_loader.h"
 #include "framework/progress/properties_manager.h"
 #include "framework/registry/service_locator.h"
+#include "game/progression/building_skins/building_skin_dialog.h"
+#include "game/progression/building_skins/building_skin_manager.h"
 #include "game/progression/buildings/building_place.h"
 #include "game/progression/buildings/building_place_controller.h"
 #include "game/progression/buildings/building_place_manager.h"
@@ -50,13 +52,21 @@ class SmallCity : public testing::Test, public Tracked {
   void StandOn(const std::string& name) { Locate<Player>()->GoTo(InCity(name).Position()); }
   void Give(int money) { Locate<PropertiesManager>()->AddProperty(PropertyType::Money, money); }
 
-  /// Pays for the open step, and stops just after it is bought.
+  /// Pays for the open step, and stops just after it is bought. The looks that a new level offers are left as
+  /// they are.
   void BuyStep() {
     const BuildingPlace& spot = *Steps().CurrentBuildingPlaceInfo().buildingPlace;
     Give(static_cast<int>(spot.Remaining()));
     StandOn(spot.Self().name);
     for (int frame = 0; frame < 120 && !spot.IsCompleted; ++frame) stage->RunFrames(1);
     ASSERT_TRUE(spot.IsCompleted);
+    const Ref<BuildingSkinDialog> looks = Locate<BuildingSkinManager>()->Dialog();
+    if (looks->IsOpen()) looks->OnClickClose();
+  }
+
+  /// Waits for the camera to come back from a building whose looks were offered; what was queued behind runs then.
+  void SitOutLooks() {
+    for (int frame = 0; frame < 600 && Locate<BuildingSkinManager>()->IsShowing(); ++frame) stage->RunFrames(1);
   }
 
   Object& InCity(const std::string& name) { return stage->Find("/City/" + name); }

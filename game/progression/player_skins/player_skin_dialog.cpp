@@ -1,0 +1,192 @@
+#include "game/progression/player_skins/player_skin_dialog.h"
+
+#include <algorithm>
+
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "framework/device/analytics_manager.h"
+#include "framework/prices/number_text.h"
+#include "framework/registry/service_locator.h"
+#include "framework/saves/save_manager.h"
+#include "game/progression/player_skins/player_skin_manager.h"
+#include "game/progression/player_skins/player_skin_reference.h"
+#include "game/progression/shop/shop_manager.h"
+#include "online/server/server_manager.h"
+
+namespace pelmora {
+namespace {
+
+constexpr Color kWhiteText{1, 1, 1, 1};
+constexpr Color kRedText{1, 0, 0, 1};
+constexpr int kNotEnough = 6;
+
+bool IsRegionBound() { return ServerManager::LocalIp->iran; }
+
+bool IsOnServer(CostType costType) { return costType == CostType::VantrelCoin || costType == CostType::Gem; }
+
+}  // namespace
+
+void PlayerSkinDialog::OnWake() { panel->SetActive(false); }
+
+const PlayerSkinInfo& PlayerSkinDialog::CurrentSkin() const {
+  return *At(pLayerSkinsReferences, currentPlayerSkinIndex)->PlayerSkinInfo;
+}
+
+Color PlayerSkinDialog::RarityColor(RarityType type) const {
+  const auto found = std::ranges::find(skinRarityInfos, type, &SkinRarityInfo::rarityType);
+  return found != skinRarityInfos.end() ? found->color : kWhiteText;
+}
+
+void PlayerSkinDialog::OpenDialog() {
+  if (pLayerSkinsReferences.empty()) {
+    playerSkinManager = Locate<PlayerSkinManager>();
+    shopManager = Locate<ShopManager>();
+    for (const Asset<PlayerSkinInfo>& skin : playerSkinInfos->PlayerSkinInfoArray) {
+      auto& card = skinReferenceTemplate.Create(*skinReferenceParent).Get<PlayerSkinReference>();
+      card.PlayerSkinInfo = skin;
+      card.Initialize(RarityColor(skin->rarityType));
+      const int index = Count(pLayerSkinsReferences);
+      card.OnClick.Add(this, [this, index] { SelectCard(index); });
+      pLayerSkinsReferences.push_back(card);
+      if (!standParent) continue;
+      Object& model = skin->SkinTemplate.Create(*standParent);
+      model.SetActive(false);
+      skinModelReferences.push_back({.modelObject = model, .playerSkinInfo = skin});
+    }
+  }
+  const Asset<PlayerSkinInfo> worn = playerSkinManager->GetActiveSkin();
+  const auto wornCard = std::ranges::find(pLayerSkinsReferences, worn,
+                                          [](const Ref<PlayerSkinReference>& card) { return card->PlayerSkinInfo; });
+  activePlayerSkinIndex =
+      wornCard != pLayerSkinsReferences.end() ? static_cast<int>(wornCard - pLayerSkinsReferences.begin()) : 0;
+  panel->SetActive(true);
+  // The shop opens on the worn skin, so that what the player sees first is what they have.
+  currentPlayerSkinIndex = -1;
+  SelectCard(activePlayerSkinIndex);
+  SetData();
+}
+
+void PlayerSkinDialog::CloseDialog() {
+  OnCloseDialog.Raise();
+  panel->SetActive(false);
+  for (const SkinModelReference& model : skinModelReferences) model.modelObject->SetActive(false);
+}
+
+void PlayerSkinDialog::SelectCard(int index) {
+  if (pLayerSkinsReferences.empty()) return;
+  index = std::clamp(index, 0, Count(pLayerSkinsReferences) - 1);
+  for (const Ref<PlayerSkinReference>& card : pLayerSkinsReferences) card->SetCurrent(false);
+  pLayerSkinsReferences[index]->SetCurrent(true);
+  currentPlayerSkinIndex = index;
+  RefreshDialog();
+}
+
+void PlayerSkinDialog::SetData() {
+  std::vector<SkinsData> saved = SaveManager::Load(SaveManager::PlayerSkinsData, std::vector<SkinsData>{});
+  for (const Ref<PlayerSkinReference>& card : pLayerSkinsReferences) {
+    const auto last = std::ranges::find(saved.rbegin(), saved.rend(), card->PlayerSkinInfo->ID, &SkinsData::id);
+    const SkinsData data = last != saved.rend() ? *last : SkinsData{};
+    if (last != saved.rend()) saved.erase(std::next(last).base());
+    card->SetMarks(data.purchased, data.active);
+  }
+}
+
+void PlayerSkinDialog::RefreshDialog() {
+  const PlayerSkinInfo& skin = CurrentSkin();
+  rankSkinImage->color = RarityColor(skin.rarityType);
+  const auto rarity = std::ranges::find(skinRarityInfos, skin.rarityType, &SkinRarityInfo::rarityType);
+  rankText->SetText(rarity != skinRarityInfos.end() ? rarity->localizedString : engine::LocalizedString{});
+  // Only the current skin's model stands on the stand.
+  for (const Ref<PlayerSkinReference>& card : pLayerSkinsReferences) {
+    const auto model =
+        std::ranges::find(skinModelReferences, card->PlayerSkinInfo, &SkinModelReference::playerSkinInfo);
+    if (model != skinModelReferences.end()) model->modelObject->SetActive(card->PlayerSkinInfo->ID == skin.ID);
+  }
+
+  skinNameText->SetText(skin.SkinName);
+  const SkinsData* data = playerSkinManager->GetSkinData(skin.ID);
+  const bool isOwned = data && data->purchased;
+  const bool isWorn = playerSkinManager->GetActiveSkin()->ID == skin.ID;
+  activeSkinIcon->SetActive(isWorn);
+  buyButton->SetActive(!isOwned);
+  checkActiveButton->SetActive(isOwned && !isWorn);
+
+  for (const ProductCostReference& slot : productCostReferences) {
+    slot.Parent->SetActive(false);
+    const auto price = std::ranges::find(skin.ProductCosts, slot.costType, &ProductCost::costType);
+    const bool hidden = isOwned || isWorn || (slot.costType == CostType::VantrelCoin && !IsRegionBound());
+    if (price == skin.ProductCosts.end() || hidden) continue;
+    slot.Parent->SetActive(true);
+    if (!slot.TextCount) continue;
+    slot.TextCount->SetText(ToKMBFormat(price->price));
+    slot.TextCount->color = shopManager->CanBuy(*price) ? kWhiteText : kRedText;
+  }
+
+  skinPowerInfoObject->SetActive(skin.upgradeType != UpgradeType::None);
+  if (skin.upgradeType == UpgradeType::None) return;
+  const auto power = std::ranges::find(skinPowerInfos, skin.upgradeType, &SkinPowerInfo::upgradeType);
+  powerTypeText->SetText(power != skinPowerInfos.end() ? power->localizedString : engine::LocalizedString{});
+  powerAmountText->SetText(fmt::format("+{}", skin.PowerAmount));
+}
+
+bool PlayerSkinDialog::CheckBuy() const {
+  const SkinsData* data = playerSkinManager->GetSkinData(CurrentSkin().ID);
+  return !(data && data->purchased && playerSkinManager->GetActiveSkin()->ID == CurrentSkin().ID);
+}
+
+void PlayerSkinDialog::BuyOrWear(CostType costType) {
+  if (CheckBuy()) return BuySkin(costType);
+  SetPlayerSkin();
+}
+
+void PlayerSkinDialog::BuySkin(CostType costType) {
+  const PlayerSkinInfo& skin = CurrentSkin();
+  const SkinsData* data = playerSkinManager->GetSkinData(skin.ID);
+  if (data && data->purchased) return SetPlayerSkin();  // Owned already: putting it on costs nothing.
+  const auto offered = std::ranges::find(skin.ProductCosts, costType, &ProductCost::costType);
+  const ProductCost price = offered != skin.ProductCosts.end() ? *offered : ProductCost{};
+  const int index = currentPlayerSkinIndex;
+  shopManager->PurchaseItem(price.costType, price.price,
+                            {this,
+                             [this, price, index] {
+                               if (!IsOnServer(price.costType)) return Wear(index);
+                               if (!IsRegionBound()) {
+                                 Wear(index);
+                                 return Bought(price, index);
+                               }
+                               // The server holds this balance: the skin is the player's once it has charged it.
+                               const int id = At(pLayerSkinsReferences, index)->PlayerSkinInfo->ID;
+                               Locate<ServerManager>()->ActivateSpecialItems(
+                                   price.price, price.costType, "Player_Skin", fmt::format("Id_{}", id),
+                                   {this,
+                                    [this, price, index] {
+                                      Wear(index);
+                                      Bought(price, index);
+                                    }},
+                                   {this, [this, price](int code) {
+                                      if (code == kNotEnough) shopManager->ErrorNotEnough(price.costType);
+                                    }});
+                             }},
+                            nullptr);
+}
+
+void PlayerSkinDialog::Bought(ProductCost price, int index) {
+  const auto currency = price.costType == CostType::Gem ? ResourceCurrency::Gem : ResourceCurrency::VantrelCoin;
+  AnalyticsManager::instance->ResourcesStatus(
+      false, currency, price.price, ResourceType::BuyPlayerSkin,
+      fmt::format("Player_Skin_Index_{}", At(pLayerSkinsReferences, index)->PlayerSkinInfo->ID));
+}
+
+void PlayerSkinDialog::Wear(int index) {
+  const int id = At(pLayerSkinsReferences, index)->PlayerSkinInfo->ID;
+  activePlayerSkinIndex = index;
+  playerSkinManager->SetPLayerSkin(id);
+  playerSkinManager->OnChangePlayerSkin.Raise();
+  if (!IsOpen()) return;  // The server may answer after the shop has closed.
+  SelectCard(index);
+  SetData();
+}
+
+void PlayerSkinDialog::SetPlayerSkin() { Wear(currentPlayerSkinIndex); }
+
+}  // namespace pelmora

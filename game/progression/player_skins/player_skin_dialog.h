@@ -1,0 +1,115 @@
+#pragma once
+
+#include "engine/text/localized_string.h"
+#include "framework/prices/price_slots.h"
+#include "game/progression/player_skins/player_skin_info.h"
+
+namespace engine {
+class Image;
+class Label;
+}  // namespace engine
+
+namespace pelmora {
+
+class PlayerSkinManager;
+class PlayerSkinReference;
+class ShopManager;
+
+/// The skin shop: a row of cards, of which the current one is shown on the stand with its name, rarity, bonus and
+/// prices, to be bought or worn.
+class PlayerSkinDialog : public Component {
+ public:
+  struct SkinRarityInfo {
+    RarityType rarityType = RarityType::Common;
+    Color color;
+    engine::LocalizedString localizedString;
+
+    BIND_FIELDS(rarityType, color, localizedString)
+  };
+
+  struct SkinPowerInfo {
+    UpgradeType upgradeType = UpgradeType::None;
+    engine::LocalizedString localizedString;
+
+    BIND_FIELDS(upgradeType, localizedString)
+  };
+
+  /// The model on the stand for one skin.
+  struct SkinModelReference {
+    Ref<Object> modelObject;
+    Asset<PlayerSkinInfo> playerSkinInfo;
+
+    BIND_FIELDS(modelObject, playerSkinInfo)
+  };
+
+  bool IsOpen() const { return panel->IsActive(); }
+
+  /// Where the current skin's model stands while the shop is open: beside the skin spot.
+  void SetStand(Object& stand) { standParent = stand; }
+
+  void OpenDialog();
+  void CloseDialog();
+
+  /// Makes a card the current one.
+  void SelectCard(int index);
+  void RefreshDialog();
+  void SetData();
+
+  void OnClickBuyMoney() { BuyOrWear(CostType::Money); }
+  void OnClickBuyGem() { BuyOrWear(CostType::Gem); }
+  void OnClickBuyVantrel() { BuyOrWear(CostType::VantrelCoin); }
+  void OnClickBuyFree() { SetPlayerSkin(); }
+  void OnClickClose() { CloseDialog(); }
+  void OnClickPrevious() { SelectCard(currentPlayerSkinIndex - 1); }
+  void OnClickNext() { SelectCard(currentPlayerSkinIndex + 1); }
+
+  int CurrentIndex() const { return currentPlayerSkinIndex; }
+  const PlayerSkinInfo& CurrentSkin() const;
+
+  Event<> OnCloseDialog;
+
+ private:
+  void OnWake() override;
+
+  /// False only when the current skin is owned and already worn.
+  bool CheckBuy() const;
+  void BuyOrWear(CostType costType);
+  void BuySkin(CostType costType);
+  void Bought(ProductCost price, int index);
+  void SetPlayerSkin();
+  void Wear(int index);
+  Color RarityColor(RarityType type) const;
+
+  Asset<PlayerSkinInfos> playerSkinInfos;
+  Ref<Object> panel;
+  Ref<Object> skinReferenceParent;
+  Template skinReferenceTemplate;
+  Ref<Object> skinPowerInfoObject;
+  Ref<engine::Image> rankSkinImage;
+  Ref<engine::Label> rankText;
+  Ref<Object> buyButton;
+  Ref<Object> checkActiveButton;
+  Ref<Object> activeSkinIcon;
+  Ref<engine::Label> skinNameText;
+  Ref<engine::Label> powerTypeText;
+  Ref<engine::Label> powerAmountText;
+  std::vector<SkinRarityInfo> skinRarityInfos;
+  std::vector<SkinPowerInfo> skinPowerInfos;
+  std::vector<ProductCostReference> productCostReferences;
+  std::vector<SkinModelReference> skinModelReferences;  ///< Made on the stand at the first opening.
+  OptionalRef<Object> standParent;
+
+  std::vector<Ref<PlayerSkinReference>> pLayerSkinsReferences;
+  Ref<PlayerSkinManager> playerSkinManager;
+  Ref<ShopManager> shopManager;
+  int activePlayerSkinIndex = 0;
+  int currentPlayerSkinIndex = 0;
+
+  BIND_FIELDS(playerSkinInfos, panel, skinReferenceParent, skinReferenceTemplate, skinPowerInfoObject, rankSkinImage,
+              rankText, buyButton, checkActiveButton, activeSkinIcon, skinNameText, powerTypeText, powerAmountText,
+              skinRarityInfos, skinPowerInfos, productCostReferences)
+  BIND_METHODS(OnClickBuyMoney, OnClickBuyGem, OnClickBuyVantrel, OnClickBuyFree, OnClickClose, OnClickPrevious,
+               OnClickNext, SelectCard)
+};
+
+}  // namespace pelmora

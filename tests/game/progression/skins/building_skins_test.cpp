@@ -1,0 +1,185 @@
+#include "engine/ui/label.h"
+#include "framework/progress/properties_manager.h"
+#include "game/progression/building_skins/building_skin_controller.h"
+#include "game/progression/building_skins/building_skin_dialog.h"
+#include "game/progression/building_skins/building_skin_dialog_item.h"
+#include "game/progression/building_skins/building_skin_manager.h"
+#include "game/progression/level/level_up_dialog.h"
+#include "tests/game/progression/buildings/small_city.h"
+
+namespace pelmora {
+namespace {
+
+// The small city's counter offers two looks at its first level and one at its second.
+class BuildingLooks : public SmallCity {
+ protected:
+  BuildingLooks() {
+    Start();
+    Give(100);
+    BuyStep();                                                          // The door.
+    for (int waited = 0; waited < 30 && IsFrozen(); ++waited) Wait(1);  // Its tour.
+  }
+
+  BuildingSkinController& Skins() { return *Counter().buildingSkinController; }
+  BuildingSkinManager& Manager() { return *Locate<BuildingSkinManager>(); }
+  BuildingSkinDialog& Dialog() { return *Manager().Dialog(); }
+  Object& Row(int index) { return *Dialog().Self().Find("Dialog/Panel/Rows")->Children()[index]; }
+  std::string Text(Object& row, const std::string& path) { return row.Find(path)->Get<engine::Label>().Text(); }
+
+  /// Buys the open step and, unlike BuyStep, leaves the dialog that it may open.
+  void Buy() {
+    const BuildingPlace& spot = *Steps().CurrentBuildingPlaceInfo().buildingPlace;
+    Give(static_cast<int>(spot.Remaining()));
+    StandOn(spot.Self().name);
+    for (int frame = 0; frame < 120 && !spot.IsCompleted; ++frame) stage->RunFrames(1);
+    Wait(0.1);
+  }
+
+  void SitOutCamera() {
+    for (int frame = 0; frame < 3000 && Manager().IsShowing(); ++frame) stage->RunFrames(1);
+  }
+
+  int64_t Gems() { return Locate<PropertiesManager>()->GetProperty(PropertyType::EnGem); }
+};
+
+TEST_F(BuildingLooks, ALevelWithSeveralLooksOpensTheDialogAndAChoiceShowsAtOnce) {
+  Buy();
+  ASSERT_TRUE(Dialog().IsOpen());
+  EXPECT_EQ(Dialog().ShownRows(), 2);
+  EXPECT_EQ(Dialog().Self().Find("Dialog/Panel/Level/Number/Label")->Get<engine::Label>().Text(), "1");
+  EXPECT_TRUE(IsFrozen());
+  EXPECT_FALSE(InCity("Counter/Fancy").IsActive());
+
+  Row(1).Get<BuildingSkinDialogItem>().OnClickSetSkin(2);
+  EXPECT_FALSE(Dialog().IsOpen());
+  EXPECT_TRUE(InCity("Counter/Fancy").IsActive());
+  EXPECT_FALSE(InCity("Counter/Plain").IsActive());
+  EXPECT_EQ(Skins().CurrentBuildingSkinIndex(), 1);
+  EXPECT_TRUE(Counter().CurrentBuildingData().listBuildingSkins[0].buildingSkins[1].active) << "saved at once";
+  SitOutCamera();
+  EXPECT_FALSE(Manager().IsShowing());
+  for (int waited = 0; waited < 30 && IsFrozen(); ++waited) Wait(1);
+
+  // The next level offers one look: no dialog, and no button by the counter.
+  Buy();
+  EXPECT_FALSE(Dialog().IsOpen());
+  EXPECT_TRUE(Skins().CanNotEditSkin());
+}
+
+TEST_F(BuildingLooks, APreviewShowsALookThatClosingPutsBack) {
+  Buy();
+  ASSERT_TRUE(Dialog().IsOpen());
+  Row(1).Get<BuildingSkinDialogItem>().OnClickShowPreview();
+  EXPECT_TRUE(InCity("Counter/Fancy").IsActive());
+  EXPECT_FALSE(InCity("Counter/Plain").IsActive());
+  EXPECT_FALSE(Skins().BuildingSkinsArray()[0].buildingSkins[1].active) << "a preview saves nothing";
+
+  Dialog().OnClickClose();
+  EXPECT_FALSE(Dialog().IsOpen());
+  EXPECT_TRUE(InCity("Counter/Plain").IsActive());
+  EXPECT_FALSE(InCity("Counter/Fancy").IsActive());
+  EXPECT_EQ(Skins().CurrentBuildingSkinIndex(), 0);
+}
+
+TEST_F(BuildingLooks, TheFloatingButtonShowsByABuildingWhoseLookCanChange) {
+  Buy();
+  Dialog().OnClickClose();
+  SitOutCamera();
+  for (int waited = 0; waited < 30 && IsFrozen(); ++waited) Wait(1);  // The tour to the next spot.
+  // The level that the purchase brought holds the queue until its reward is claimed.
+  if (Object& levelUp = stage->Find("/Level Up/Dialog"); levelUp.IsActiveInScene()) {
+    levelUp.Get<LevelUpDialog>().EarnRewards();
+    for (int waited = 0; waited < 30 && IsFrozen(); ++waited) Wait(1);
+  }
+  Object& button = stage->Find("/Canvas/Main/Building Skin");
+  EXPECT_FALSE(Skins().CanNotEditSkin());
+  Manager().ShowOpenSkinDialogButton(Skins());
+  EXPECT_TRUE(button.IsActive());
+  Manager().OnClickShowBuildingSkinDialog();
+  Wait(0.1);
+  EXPECT_TRUE(Dialog().IsOpen());
+  EXPECT_FALSE(button.IsActive()) << "hidden under the dialog";
+  Dialog().OnClickClose();
+  EXPECT_TRUE(button.IsActive());
+  Manager().HideOpenSkinDialogButton();
+  EXPECT_FALSE(button.IsActive());
+}
+
+TEST_F(BuildingLooks, AListWithNoActiveLookFallsBackToTheFirstAndShowsIt) {
+  Buy();
+  Dialog().OnClickClose();
+  Skins().Refresh(*Skins().BuildingSkinItemLists[0].BuildingSkinItems[1].buildingSkinInfo);
+  ASSERT_EQ(Skins().CurrentBuildingSkinIndex(), 1);
+
+  std::vector<BuildingSkins> none = Skins().BuildingSkinsArray();
+  for (auto& level : none) {
+    for (auto& skin : level.buildingSkins) skin.active = false;
+  }
+  Skins().Refresh(none);
+  EXPECT_EQ(Skins().CurrentBuildingSkinIndex(), 0) << "the index follows the model that is shown";
+  EXPECT_TRUE(InCity("Counter/Plain").IsActive());
+  EXPECT_FALSE(InCity("Counter/Fancy").IsActive());
+  EXPECT_TRUE(Skins().BuildingSkinsArray()[0].buildingSkins[0].active);
+  EXPECT_TRUE(Skins().BuildingSkinsArray()[0].buildingSkins[0].purchased);
+}
+
+TEST_F(BuildingLooks, ARowPricesAnEpicLookByItsCoinsAndItsLevelUntilItIsBought) {
+  Buy();
+  ASSERT_TRUE(Dialog().IsOpen());
+  auto& row = Row(0).Get<BuildingSkinDialogItem>();
+  const BuildingSkinInfo epic{
+      .Id = 10, .Epic = true, .CostAmount = 50, .SkinPowerTypes = {SkinPowerType::Speed}, .Time = 0.25f};
+  const struct {
+    int level;
+    bool purchased;
+    const char* gems;  // Empty when the gem price is hidden.
+  } cases[] = {{2, false, "6"}, {0, false, "0"}, {2, true, ""}};
+  for (const auto& each : cases) {
+    row.Refresh(epic, {.id = 10, .purchased = each.purchased}, each.level);
+    Object& self = row.Self();
+    EXPECT_EQ(self.Find("Buttons/Gem")->IsActive(), *each.gems != 0) << each.level;
+    if (*each.gems) {
+      EXPECT_EQ(Text(self, "Buttons/Gem/Label"), each.gems);
+    }
+    EXPECT_EQ(self.Find("Buttons/Choose")->IsActive(), each.purchased);
+    EXPECT_FALSE(self.Find("Buttons/Coins")->IsActive() && !each.purchased) << "brand coins only where they are kept";
+    EXPECT_EQ(Text(self, "Buttons/Coins/Coin/Label"), each.purchased ? Text(self, "Buttons/Coins/Coin/Label") : "50");
+    EXPECT_EQ(Text(self, "Body/Heading/Stars/Label"), "+ 4");
+    EXPECT_TRUE(self.Find("Body/Powers/Speed")->IsActive());
+    EXPECT_EQ(Text(self, "Body/Powers/Speed/Label"), "+ 25%");
+    EXPECT_FALSE(self.Find("Body/Powers/Profit")->IsActive());
+  }
+}
+
+TEST_F(BuildingLooks, AnEpicLookIsBoughtWithGemsOnceAndRefusedForWantOfThem) {
+  Buy();
+  ASSERT_TRUE(Dialog().IsOpen());
+  // The catalogue's own looks are ordinary: make the second an epic one for this counter.
+  auto& fancy = const_cast<BuildingSkinInfo&>(*Skins().BuildingSkinItemLists[0].BuildingSkinItems[1].buildingSkinInfo);
+  fancy.Epic = true;
+  Locate<PropertiesManager>()->UseProperty(PropertyType::EnGem, Gems());
+
+  Dialog().CheckSelectedSkin(fancy, CostType::Gem, 3);
+  EXPECT_TRUE(Dialog().IsOpen()) << "refused";
+  EXPECT_FALSE(Skins().GetBuildingSkin(fancy)->purchased);
+  EXPECT_FALSE(InCity("Counter/Fancy").IsActive());
+  EXPECT_EQ(Gems(), 0);
+
+  Locate<PropertiesManager>()->AddProperty(PropertyType::EnGem, 5);
+  Dialog().CheckSelectedSkin(fancy, CostType::Gem, 3);
+  EXPECT_FALSE(Dialog().IsOpen());
+  EXPECT_EQ(Gems(), 2);
+  EXPECT_TRUE(Skins().GetBuildingSkin(fancy)->purchased);
+  EXPECT_TRUE(InCity("Counter/Fancy").IsActive());
+
+  // Back to the plain look, then the bought one again for nothing.
+  Skins().Refresh(*Skins().BuildingSkinItemLists[0].BuildingSkinItems[0].buildingSkinInfo);
+  Dialog().Show(Counter());
+  Dialog().CheckSelectedSkin(fancy, CostType::Gem, 3);
+  EXPECT_EQ(Gems(), 2);
+  EXPECT_TRUE(InCity("Counter/Fancy").IsActive());
+  fancy.Epic = false;
+}
+
+}  // namespace
+}  // namespace pelmora

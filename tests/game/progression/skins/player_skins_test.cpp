@@ -1,0 +1,90 @@
+#include "engine/ui/label.h"
+#include "framework/progress/properties_manager.h"
+#include "framework/saves/save_manager.h"
+#include "game/progression/player_skins/player_skin_dialog.h"
+#include "game/progression/player_skins/player_skin_manager.h"
+#include "tests/game/simulation/yard.h"
+
+namespace pelmora {
+namespace {
+
+// The shipped skins: the coach (free, worn from the start), the jogger (300 money), the lifter (900 money or 5 gems,
+// +1 capacity), the sprinter (15 gems or 40 brand coins, +0.5 speed), and two dearer ones.
+class PlayerSkins : public Yard {
+ protected:
+  PlayerSkinManager& Manager() { return *Locate<PlayerSkinManager>(); }
+  PlayerSkinDialog& Shop() { return *Manager().GetDialog(); }
+  Object& Panel() { return *Shop().Self().Find("Dialog/Panel"); }
+  bool Shown(const std::string& path) { return Panel().Find(path)->IsActiveInScene(); }
+  PropertiesManager& Wallet() { return *Locate<PropertiesManager>(); }
+  void Empty(PropertyType type) { Wallet().UseProperty(type, Wallet().GetProperty(type)); }
+  void Open(int card) {
+    Shop().OpenDialog();
+    Shop().SelectCard(card);
+    RunFrames(1);
+  }
+};
+
+TEST_F(PlayerSkins, AFirstStartOwnsAndWearsTheDefaultAndListsTheRestUnowned) {
+  const auto saved = SaveManager::Load(SaveManager::PlayerSkinsData, std::vector<SkinsData>{});
+  ASSERT_EQ(Count(saved), 6);
+  EXPECT_TRUE(saved[0].active && saved[0].purchased);
+  for (int i = 1; i < 6; ++i) EXPECT_FALSE(saved[i].active || saved[i].purchased) << i;
+  EXPECT_EQ(SaveManager::Load(SaveManager::Player_Skin_Id, -1), 0);
+  EXPECT_EQ(Manager().GetActiveSkin()->ID, 0);
+  EXPECT_EQ(Manager().GetSkinPower(UpgradeType::PlayerSpeed), 0);
+}
+
+TEST_F(PlayerSkins, ASkinIsRefusedForWantOfMoneyAndThenBoughtWornAndSaved) {
+  Empty(PropertyType::Money);
+  Wallet().AddProperty(PropertyType::Money, 299);
+  Open(1);
+  EXPECT_TRUE(Shown("Buttons/Buy/Money"));
+  EXPECT_EQ(Panel().Find("Buttons/Buy/Money/Label")->Get<engine::Label>().color.g, 0) << "red";
+  EXPECT_FALSE(Shown("Buttons/Buy/VantrelCoin")) << "brand coins are offered only where the server keeps them";
+
+  Shop().OnClickBuyMoney();
+  EXPECT_EQ(Wallet().GetProperty(PropertyType::Money), 299) << "nothing taken";
+  EXPECT_FALSE(Manager().GetSkinData(1)->purchased);
+  EXPECT_EQ(Manager().GetActiveSkin()->ID, 0);
+
+  Wallet().AddProperty(PropertyType::Money, 1);
+  Shop().OnClickBuyMoney();
+  EXPECT_EQ(Wallet().GetProperty(PropertyType::Money), 0);
+  EXPECT_EQ(Manager().GetActiveSkin()->ID, 1);
+  EXPECT_EQ(SaveManager::Load(SaveManager::Player_Skin_Id, -1), 1);
+  EXPECT_FALSE(Shown("Buttons/Buy"));
+  EXPECT_TRUE(Shown("Buttons/Worn"));
+
+  // Back to the coach, and the jogger again for nothing.
+  Shop().SelectCard(0);
+  Shop().OnClickBuyFree();
+  Shop().SelectCard(1);
+  EXPECT_TRUE(Shown("Buttons/Wear"));
+  Shop().OnClickBuyMoney();
+  EXPECT_EQ(Manager().GetActiveSkin()->ID, 1);
+  EXPECT_EQ(Wallet().GetProperty(PropertyType::Money), 0);
+}
+
+TEST_F(PlayerSkins, LocalGemsBuyASkinWhoseBonusTheWornSkinAddsToItsPower) {
+  Empty(PropertyType::EnGem);
+  Open(3);
+  EXPECT_TRUE(Shown("Buttons/Buy/Gem"));
+  EXPECT_FALSE(Shown("Buttons/Buy/Money"));
+  Shop().OnClickBuyGem();
+  EXPECT_FALSE(Manager().GetSkinData(3)->purchased);
+
+  Wallet().AddProperty(PropertyType::EnGem, 20);
+  int changes = 0;
+  Manager().OnChangePlayerSkin.Add(&Manager(), [&] { ++changes; });
+  Shop().OnClickBuyGem();
+  EXPECT_EQ(Wallet().GetProperty(PropertyType::EnGem), 5);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(Manager().GetSkinPower(UpgradeType::PlayerSpeed), 0.5f);
+  EXPECT_EQ(Manager().GetSkinPower(UpgradeType::Profit), 0);
+  EXPECT_TRUE(Shown("Power"));
+  EXPECT_EQ(Panel().Find("Power/Amount")->Get<engine::Label>().Text(), "+0.5");
+}
+
+}  // namespace
+}  // namespace pelmora
