@@ -9,15 +9,12 @@
 #include "game/progression/building_skins/building_skin_controller.h"
 #include "game/progression/building_skins/building_skin_dialog_item.h"
 #include "game/progression/buildings/building_place_controller.h"
+#include "game/progression/shop/not_enough_item_dialog.h"
 #include "game/progression/shop/shop_manager.h"
 #include "online/server/server_manager.h"
 
 namespace pelmora {
-namespace {
-
-constexpr int kNotEnough = 6;
-
-}  // namespace
+namespace {}  // namespace
 
 void BuildingSkinDialog::OnWake() { dialogObject->SetActive(false); }
 
@@ -52,24 +49,16 @@ void BuildingSkinDialog::CheckSelectedSkin(const BuildingSkinInfo& info, CostTyp
   BuildingSkinController& skins = *currentBuildingPlaceController->buildingSkinController;
   const BuildingSkin* saved = skins.GetBuildingSkin(info);
   if (!info.Epic || (saved && saved->purchased)) return SetSkin(info);
-  Locate<ShopManager>()->PurchaseItem(costType, cost,
-                                      {this,
-                                       [this, &info, costType, cost] {
-                                         if (costType != CostType::VantrelCoin && costType != CostType::Gem) {
-                                           return SetSkin(info);
-                                         }
-                                         if (!ServerManager::LocalIp->iran) return Bought(info, costType, cost);
-                                         // The server holds this balance: the skin is bought once it has charged it.
-                                         Locate<ServerManager>()->ActivateSpecialItems(
-                                             cost, costType, "building_skin",
-                                             fmt::format("{}", currentBuildingPlaceController->Level()),
-                                             {this, [this, &info, costType, cost] { Bought(info, costType, cost); }},
-                                             {this, [this, costType](int code) {
-                                                if (IsOpen()) Show(*currentBuildingPlaceController);
-                                                if (code == kNotEnough) Locate<ShopManager>()->ErrorNotEnough(costType);
-                                              }});
-                                       }},
-                                      nullptr);
+  const auto paid = [this, &info, costType, cost] {
+    if (costType != CostType::VantrelCoin && costType != CostType::Gem) return SetSkin(info);
+    Bought(info, costType, cost);
+  };
+  const auto short_ = [this, costType] {
+    if (IsOpen()) Show(*currentBuildingPlaceController);
+    Locate<NotEnoughItem_Dialog>()->Open(costType, {this, &BuildingSkinDialog::OnClickClose});
+  };
+  Locate<ShopManager>()->Pay({costType, cost}, "building_skin",
+                             fmt::format("{}", currentBuildingPlaceController->Level()), {this, paid}, {this, short_});
 }
 
 void BuildingSkinDialog::Bought(const BuildingSkinInfo& info, CostType costType, int cost) {

@@ -10,6 +10,7 @@
 #include "framework/saves/save_manager.h"
 #include "game/progression/player_skins/player_skin_manager.h"
 #include "game/progression/player_skins/player_skin_reference.h"
+#include "game/progression/shop/not_enough_item_dialog.h"
 #include "game/progression/shop/shop_manager.h"
 #include "online/server/server_manager.h"
 
@@ -18,10 +19,10 @@ namespace {
 
 constexpr Color kWhiteText{1, 1, 1, 1};
 constexpr Color kRedText{1, 0, 0, 1};
-constexpr int kNotEnough = 6;
 
 bool IsRegionBound() { return ServerManager::LocalIp->iran; }
 
+/// Gems and brand coins are reported when spent.
 bool IsOnServer(CostType costType) { return costType == CostType::VantrelCoin || costType == CostType::Gem; }
 
 }  // namespace
@@ -146,28 +147,14 @@ void PlayerSkinDialog::BuySkin(CostType costType) {
   const auto offered = std::ranges::find(skin.ProductCosts, costType, &ProductCost::costType);
   const ProductCost price = offered != skin.ProductCosts.end() ? *offered : ProductCost{};
   const int index = currentPlayerSkinIndex;
-  shopManager->PurchaseItem(price.costType, price.price,
-                            {this,
-                             [this, price, index] {
-                               if (!IsOnServer(price.costType)) return Wear(index);
-                               if (!IsRegionBound()) {
-                                 Wear(index);
-                                 return Bought(price, index);
-                               }
-                               // The server holds this balance: the skin is the player's once it has charged it.
-                               const int id = At(pLayerSkinsReferences, index)->PlayerSkinInfo->ID;
-                               Locate<ServerManager>()->ActivateSpecialItems(
-                                   price.price, price.costType, "Player_Skin", fmt::format("Id_{}", id),
-                                   {this,
-                                    [this, price, index] {
-                                      Wear(index);
-                                      Bought(price, index);
-                                    }},
-                                   {this, [this, price](int code) {
-                                      if (code == kNotEnough) shopManager->ErrorNotEnough(price.costType);
-                                    }});
-                             }},
-                            nullptr);
+  const auto paid = [this, price, index] {
+    Wear(index);
+    if (IsOnServer(price.costType)) Bought(price, index);
+  };
+  const auto short_ = [this, costType = price.costType] {
+    Locate<NotEnoughItem_Dialog>()->Open(costType, {this, &PlayerSkinDialog::CloseDialog});
+  };
+  shopManager->Pay(price, "Player_Skin", fmt::format("Id_{}", skin.ID), {this, paid}, {this, short_});
 }
 
 void PlayerSkinDialog::Bought(ProductCost price, int index) {

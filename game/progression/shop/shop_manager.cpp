@@ -15,6 +15,7 @@ namespace pelmora {
 namespace {
 
 constexpr std::string_view kChangeKey = "Change";
+constexpr int kServerFoundTooLittle = 6;
 constexpr std::string_view kErrorKey = "Error";
 
 bool IsCurrency(CostType costType) {
@@ -77,6 +78,25 @@ void ShopManager::PurchaseItem(CostType costType, int costAmount, Callback<> pur
   }
   if (InWallet(costType) != PropertyType::None) propertiesManager->UseProperty(InWallet(costType), costAmount);
   purchaseSuccessful();
+}
+
+bool ShopManager::IsOnServer(CostType costType) {
+  return costType == CostType::VantrelCoin || (costType == CostType::Gem && IsRegionBound());
+}
+
+void ShopManager::Pay(const ProductCost& price, const std::string& itemType, const std::string& itemName,
+                      Callback<> onPaid, Callback<> onShort) {
+  const auto charge = [this, price, itemType, itemName, onPaid, onShort] {
+    if (!IsOnServer(price.costType)) return onPaid();
+    const auto refused = [this, costType = price.costType, onShort](int code) {
+      if (code != kServerFoundTooLittle) return;
+      ErrorNotEnough(costType);
+      onShort();
+    };
+    Locate<ServerManager>()->ActivateSpecialItems(price.price, price.costType, itemType, itemName, onPaid,
+                                                  {this, refused});
+  };
+  PurchaseItem(price.costType, price.price, {this, charge}, onShort);
 }
 
 void ShopManager::ErrorNotEnough(CostType costType) {

@@ -26,6 +26,15 @@ class ShopManager : public Component {
   /// advertisement calls neither callback.
   void PurchaseItem(CostType costType, int costAmount, Callback<> purchaseSuccessful, Callback<> failed);
 
+  /// Charges a price as its currency asks, for a feature's item of this kind and name: at once from the wallet, or
+  /// through the server for brand coins and the server-bound edition's gems. `onPaid` runs once it is paid;
+  /// `onShort` when the balance falls short, here or at the server, after the counter has flashed.
+  void Pay(const ProductCost& price, const std::string& itemType, const std::string& itemName, Callback<> onPaid,
+           Callback<> onShort);
+
+  /// Whether the server holds that balance, so that only it can charge it.
+  static bool IsOnServer(CostType costType);
+
   /// Flashes that currency's counter.
   void ErrorNotEnough(CostType costType);
 

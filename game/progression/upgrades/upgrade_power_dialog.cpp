@@ -39,20 +39,9 @@ void UpgradePowerDialog::Refresh() {
 void UpgradePowerDialog::OnCheckUpgrade(UpgradeType type, CostType costType) {
   const std::optional<ProductCost> cost = Locate<UpgradePowerManager>()->NextLevelCost(type);
   if (!cost || cost->costType != costType) return;
-  const auto paid = [this, type, price = *cost] {
-    const bool isOnServer =
-        price.costType == CostType::VantrelCoin || (price.costType == CostType::Gem && ServerManager::LocalIp->iran);
-    if (!isOnServer) return Upgrade(type, price);
-    // The server holds that balance: the level rises once it has charged the price.
-    const auto refused = [this, costType = price.costType](int code) {
-      if (code == kServerFoundTooLittle) ShowNotEnough(costType);
-    };
-    Locate<ServerManager>()->ActivateSpecialItems(price.price, price.costType, "UpgradePower_Player_Worker",
-                                                  std::string(EnumName(type)),
-                                                  {this, [=, this] { Upgrade(type, price); }}, {this, refused});
-  };
-  Locate<ShopManager>()->PurchaseItem(costType, cost->price, {this, paid},
-                                      {this, [this, costType] { ShowNotEnough(costType); }});
+  Locate<ShopManager>()->Pay(*cost, "UpgradePower_Player_Worker", std::string(EnumName(type)),
+                             {this, [this, type, price = *cost] { Upgrade(type, price); }},
+                             {this, [this, costType] { ShowNotEnough(costType); }});
 }
 
 void UpgradePowerDialog::ShowNotEnough(CostType costType) {

@@ -27,7 +27,6 @@ class UpgradePowerDialog : public Component {
   void Upgrade(UpgradeType type, ProductCost paid);
 
   /// The server's answer when the balance that it keeps is short of the price.
-  static constexpr int kServerFoundTooLittle = 6;
 
   Ref<Object> panel;
 
