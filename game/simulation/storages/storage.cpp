@@ -3,6 +3,8 @@
 #include "engine/ui/label.h"
 #include "framework/registry/service_locator.h"
 #include "game/progression/building_skins/building_skin_controller.h"
+#include "game/simulation/player/player.h"
+#include "game/simulation/storages/player_bag.h"
 #include "game/simulation/storages/storage_manager.h"
 
 namespace pelmora {
@@ -22,6 +24,8 @@ void Storage::OnWake() {
 void Storage::OnFirstRun() {
   storageManager->AddToStorageList(*this);
   SetUI();
+  // A player who steps on with an item still flying into the bag has nothing to give yet, and stays put once it lands.
+  if (IsStockedByPlayer()) Locate<Player>()->playerBag->OnAddItem.Add(this, &Storage::OnCheck);
 }
 
 bool Storage::CanAddItem(Asset<ItemInfo> kind) const { return kind->IsSameKind(*storageInfo->itemInfo) && CanAdd(); }

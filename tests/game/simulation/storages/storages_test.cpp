@@ -114,6 +114,16 @@ TEST_F(Storages, StockingStopsWhenThePlayerLeavesAndGoesOnWhenThereIsRoomAgain) 
   EXPECT_EQ(shelf.ReadyItemCount(), 3);
 }
 
+TEST_F(Storages, APlayerWhoseItemIsStillFlyingIntoTheBagStocksItOnceItLands) {
+  LimitedStorage& shelf = BuildStorage("bottle_shelf", 3);
+  Bag().AddItem(NewItem("bottle"), true);
+  ASSERT_EQ(Bag().ReadyItemCount(), 0);
+  StepOnPad();
+  RunSeconds(1);
+  EXPECT_TRUE(Bag().IsEmpty());
+  EXPECT_EQ(shelf.TotalItemCount(), 1);
+}
+
 TEST_F(Storages, OneThatIsSwitchedOffInMidTransferServesAgainLater) {
   LimitedStorage& shelf = BuildStorage("bottle_shelf", 9);
   Fill(Bag(), "bottle", 4);
