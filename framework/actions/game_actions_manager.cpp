@@ -36,7 +36,11 @@ void GameActionsManager::OnEndAction(int id) {
     reference->active = false;
     reference->OnEndAction.Remove(this, &GameActionsManager::OnEndAction);
     gameActionReferences.erase(gameActionReferences.begin() + i);
-    isActive = false;
+    // An action that was only waiting leaves the running one running.
+    if (id == runningId) {
+      isActive = false;
+      runningId = -1;
+    }
     break;
   }
   CheckGameActions();
@@ -49,6 +53,7 @@ void GameActionsManager::CheckGameActions() {
     for (const Ref<GameActionReference>& reference : gameActionReferences) {
       if (reference->gameActionType != type || !reference->active) continue;
       isActive = true;
+      runningId = reference->id;
       return reference->OnStartAction();
     }
   }

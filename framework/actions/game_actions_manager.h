@@ -37,7 +37,7 @@ class GameActionsManager : public Component {
   void AddGameAction(GameActionReference& reference, bool active);
   void ActiveGameAction(int id);
 
-  /// Ending any queued action, even one that had not started, frees the queue.
+  /// Ends a queued action. The queue goes on only if it was the running one: one that was still waiting just leaves.
   void OnEndAction(int id);
   void CheckGameActions();
 
@@ -47,6 +47,7 @@ class GameActionsManager : public Component {
   bool isActive = false;                                       ///< An action is running.
   std::vector<Ref<GameActionReference>> gameActionReferences;  ///< In queuing order, the running one included.
   int nextId = 0;
+  int runningId = -1;
 };
 
 }  // namespace pelmora

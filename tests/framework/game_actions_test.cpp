@@ -51,10 +51,14 @@ TEST_F(ActionQueue, AHeldActionWaitsToBeActivatedAndAnEndedIdIsForgotten) {
   EXPECT_THAT(heard, ElementsAre("held", "next"));
 }
 
-TEST_F(ActionQueue, EndingAnActionThatHadNotStartedFreesTheQueue) {
-  Queue(Type::Tutorial, "running");
-  Queue(Type::Other, "waiting").End();
-  EXPECT_THAT(heard, ElementsAre("running", "running"));
+TEST_F(ActionQueue, EndingAnActionThatHadNotStartedLeavesTheRunningOneAlone) {
+  GameActionReference& first = Queue(Type::Tutorial, "running");
+  Queue(Type::Other, "withdrawn").End();
+  Queue(Type::Other, "next");
+  EXPECT_THAT(heard, ElementsAre("running"));
+  EXPECT_TRUE(manager.IsActive());
+  first.End();
+  EXPECT_THAT(heard, ElementsAre("running", "next"));
 }
 
 TEST_F(ActionQueue, AnActionMayEndAtItsStartAndAWaitingOneGoesWithItsOwner) {

@@ -1,0 +1,125 @@
+#include "game/events/in_game_event.h"
+
+#include <stdexcept>
+
+#include "framework/registry/service_locator.h"
+#include "framework/saves/save_manager.h"
+#include "framework/shell/arrow_on_screen_manager.h"
+#include "framework/shell/camera_manager.h"
+#include "game/simulation/player/player.h"
+
+namespace pelmora {
+namespace {
+
+constexpr float kSecondsAtVictim = 2;
+constexpr int kLocationNotShown = -1;
+
+}  // namespace
+
+void InGameEvent::OnFirstRun() {
+  importantEvent = eventData->hasWarning;
+  gameActionsManager = Locate<GameActionsManager>();
+  player = Locate<Player>();
+  if (eventData->deactivate) return;
+  _arrowOnScreenManager = Locate<ArrowOnScreenManager>();
+  _player = Locate<Player>();
+  _cameraManager = Locate<CameraManager>();
+  Init();
+  ArmCheck(eventData->time);
+}
+
+void InGameEvent::Init() {
+  Initialized = true;
+  gameEventSaveUniqueID = SaveManager::GetOccurrenceLocShowedUniqueID();
+}
+
+void InGameEvent::ArmCheck(float delay) {
+  FunctionTimer::Remove(checkTimer);
+  checkTimer = FunctionTimer::Create({this, [this] { OnCheckOccurrence(); }}, delay);
+}
+
+bool InGameEvent::LocationShown() const {
+  return !gameEventSaveUniqueID.empty() &&
+         SaveManager::Load<int>(gameEventSaveUniqueID, kLocationNotShown) != kLocationNotShown;
+}
+
+void InGameEvent::StoreLocationShown() const {
+  if (!gameEventSaveUniqueID.empty()) SaveManager::Save(gameEventSaveUniqueID, 0);
+}
+
+bool InGameEvent::HasWarning() const {
+  const ShowOccurrenceLocationTime when = eventData->showOccurrenceLocationTime;
+  return eventData->hasWarning && (when == ShowOccurrenceLocationTime::EveryTime ||
+                                   (when == ShowOccurrenceLocationTime::Once && !LocationShown()));
+}
+
+void InGameEvent::OnCheckOccurrence() {
+  const bool once = eventData->showOccurrenceLocationTime == ShowOccurrenceLocationTime::Once;
+  const bool queued = importantEvent && once && (LocationShown() || !gameActionHasBeenSetup);
+  if (queued) {
+    gameActionHasBeenSetup = true;
+    // Ends an earlier run of the same entry that is still in the queue.
+    gameActionReference.End();
+    gameActionReference.OnStartAction = {this, [this] { Occurrence(); }};
+    gameActionsManager->AddGameAction(gameActionReference, false);
+  } else {
+    Occurrence();
+  }
+  SetData();
+}
+
+void InGameEvent::SetVictimTransform(Ref<Object> victimTransform) {
+  if (!eventData->hasWarning) throw std::logic_error("hasWarning: The event doesn't have warning");
+  if (importantEvent) gameActionsManager->ActiveGameAction(gameActionReference.id);
+  _victimTransform = victimTransform;
+}
+
+void InGameEvent::Occurrence() {
+  OccurrenceIsActive = true;
+  if (!eventData->hasWarning) return;
+  if (_victimTransform) {
+    HandleWarning();
+    return;
+  }
+  waitForVictim.Clear();
+  waitForVictim =
+      FunctionCondition::Create({this, [this] { HandleWarning(); }}, [this] { return bool(_victimTransform); });
+}
+
+bool InGameEvent::HandleWarning() {
+  if (!eventData->hasWarning) {
+    OnEndActionGameActionReference();
+    return false;
+  }
+  if (eventData->showArrow) _arrowId = _arrowOnScreenManager->ShowArrow(_victimTransform, eventData->warningArrowColor);
+  if (!HasWarning()) {
+    OnEndActionGameActionReference();
+    return false;
+  }
+  MoveCamera({this, [this] { _cameraManager->StartComBack(kSecondsAtVictim); }},
+             {this, [this] { OnEndActionGameActionReference(); }});
+  StoreLocationShown();
+  return true;
+}
+
+void InGameEvent::MoveCamera(Callback<> onStart, Callback<> onEnd) {
+  _player->ForceTask(true);
+  _cameraManager->StartShowTarget(_victimTransform, 0, {}, std::move(onStart), {}, std::move(onEnd));
+}
+
+void InGameEvent::OnEndActionGameActionReference() {
+  player->ForceTask(false);
+  gameActionReference.End();
+}
+
+void InGameEvent::OccurrencePassed() {
+  OccurrenceIsActive = false;
+  ArmCheck(eventData->repeatRate);
+  if (eventData->hasWarning && eventData->showArrow) {
+    _arrowOnScreenManager->HideArrow(_arrowId);
+    _arrowId = -1;
+    _victimTransform = {};
+  }
+}
+
+}  // namespace pelmora
