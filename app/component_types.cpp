@@ -9,6 +9,7 @@
 #include "engine/video/types.h"
 #include "framework/shell/types.h"
 #include "framework/types.h"
+#include "game/developer/types.h"
 #include "game/path_finding/types.h"
 #include "game/progression/cities/types.h"
 #include "game/progression/types.h"
@@ -51,6 +52,7 @@ void AddComponentTypes(engine::TypeRegistry& types) {
   AddProgressionTypes(types);
   AddCityTypes(types);
   AddPathFindingTypes(types);
+  AddDeveloperTypes(types);
   AddOnlineTypes(types);
 }
 
