@@ -48,6 +48,8 @@ class TradeEventRoom : public Component {
   Ref<MoneyPlaceController> MoneyPlaceControllerForRoomCost;
   Ref<MoneyPlaceController> MoneyPlaceControllerForReward;
   Ref<RoomEnterController> roomEnterController;
+  Ref<PlayerEnterController> enterControllerSellPlace;
+  Ref<PlayerEnterController> enterControllerBuyPlace;
   Ref<PlayerEnterController> StartPlaceDialog;  ///< The start spot, shown once the fee is paid.
 
   Event<> OnPlayerEnterToRoom, OnPlayerExitFromRoom, OnPlayerEnterToSafeAreaRoom, OnPlayerExitFromSafeAreaRoom;
@@ -81,8 +83,6 @@ class TradeEventRoom : public Component {
   void PlaySound() const;
 
   Asset<ItemInfo> itemInfo;  ///< The kind traded.
-  Ref<PlayerEnterController> enterControllerSellPlace;
-  Ref<PlayerEnterController> enterControllerBuyPlace;
   Ref<engine::Label> moneyTradeCountText;
   Ref<engine::Label> moneyCostCountText;
   Ref<engine::Label> priceText;
