@@ -4,9 +4,11 @@
 
 #include "engine/ui/label.h"
 #include "framework/audio/audio_manager.h"
+#include "framework/progress/game_data_loader.h"
 #include "framework/registry/service_locator.h"
 #include "game/events/trade_room/trade_chart.h"
 #include "game/events/trade_room/trade_event_manager.h"
+#include "game/progression/buildings/building_place_controller.h"
 #include "game/progression/cities/city_controller.h"
 #include "game/progression/upgrades/upgrade_power_manager.h"
 #include "game/simulation/items/items_manager.h"
@@ -212,6 +214,25 @@ void TradeEventRoom::EndEvent() {
     OnPlayerExitFromRoom.Raise();
   }
   OnSetPropertyTexts();
+}
+
+void TradeEventRoom::KeepWhatIsInTheRoom() {
+  if (!cityController) return;  // It has never run.
+  MoneyPlaceController& reward = *MoneyPlaceControllerForReward;
+  const int money =
+      SaturatingAdd(moneyPlaceControllerForTrade->MoneyCount, MoneyPlaceControllerForRoomCost->MoneyCount);
+  const int coins = itemStorageForTrade->TotalItemCount() + ItemStorageForRoomCost->TotalItemCount();
+  if (money == 0 && coins == 0) return;
+
+  ActiveEvent = false;
+  EndTradeRoutine();
+  MoveItems(*itemStorageForTrade, *ItemStorageForReward);
+  MoveItems(*ItemStorageForRoomCost, *ItemStorageForReward);
+  reward.AddMoney(money, false);
+  moneyPlaceControllerForTrade->GetMoney(moneyPlaceControllerForTrade->MoneyCount);
+  MoneyPlaceControllerForRoomCost->GetMoney(MoneyPlaceControllerForRoomCost->MoneyCount);
+  Self().Get<BuildingPlaceController>().SaveData();
+  GameDataLoader::current->SaveData();
 }
 
 void TradeEventRoom::TransferReward(int x) {

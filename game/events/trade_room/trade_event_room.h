@@ -64,6 +64,12 @@ class TradeEventRoom : public Component {
  private:
   void OnFirstRun() override;
   void OnFrame() override;
+  void OnQuit() override { KeepWhatIsInTheRoom(); }
+  void OnLeaveScene() override { KeepWhatIsInTheRoom(); }
+
+  /// Only the rewards are saved: a game that ends with coins or money on the fee spots or in the capital moves them
+  /// there, and saves at once, so that nothing paid in is lost.
+  void KeepWhatIsInTheRoom();
 
   void OnSetPropertyTexts();
   void ResetEventData();

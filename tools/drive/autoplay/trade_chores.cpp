@@ -83,7 +83,7 @@ bool OpenTradeRoom(Autoplayer& player) {
                  [] { return Shown("Trade Start/Dialog") != nullptr; });
     return true;
   }
-  // The money goes in only after the coins: a pad's money is not kept if the game ends.
+  // The money goes in only after the coins, so that it does not wait on the pad while they are fetched.
   const LimitedStorage& coins = *room->ItemStorageForRoomCost;
   MoneyPlaceController& money = *room->MoneyPlaceControllerForRoomCost;
   if (!coins.Self().IsActiveInScene() || coins.ReadyItemCount() < coins.Capacity || money.IsFull()) return false;

@@ -233,6 +233,31 @@ TEST_F(TradeRoom, TheRewardsAreKeptAcrossARestartUntilTheyAreCollected) {
   EXPECT_EQ(Capital(), 0);
 }
 
+TEST_F(TradeRoom, AGameThatEndsMidTradeOrMidFeeKeepsWhatWasPaidInAsRewards) {
+  Open("steady");
+  StartTrading();
+  Room().price = 10;
+  Step("Buy");
+  Wait(0.3);  // Two purchases: 30 and 5 coins.
+  stage->world.Quit();
+  Boot();
+  Enter("Trade Floor");
+  EXPECT_EQ(Pile("Reward Money").MoneyCount, 30);
+  EXPECT_EQ(RewardCoins(), 5);
+  EXPECT_FALSE(Room().ActiveEvent);
+  EXPECT_TRUE(InCity("Trade Room/Gate").IsActive());
+
+  // Part of a fee comes back too.
+  PayCoins(2);
+  PayMoney(20);
+  stage->world.Quit();
+  Boot();
+  Enter("Trade Floor");
+  EXPECT_EQ(Pile("Reward Money").MoneyCount, 50);
+  EXPECT_EQ(RewardCoins(), 7);
+  EXPECT_EQ(Pile("Fee Money").MoneyCount, 0);
+}
+
 TEST_F(TradeRoom, TheExtraRewardMovesTheCapitalTimesXToTheMoneyFeeSpot) {
   Open("steady");
   PayCoins(3);
