@@ -11,6 +11,7 @@
 #include "framework/types.h"
 #include "game/developer/types.h"
 #include "game/path_finding/types.h"
+#include "game/events/trade_room/types.h"
 #include "game/progression/cities/types.h"
 #include "game/progression/types.h"
 #include "game/simulation/customers/types.h"
@@ -53,6 +54,7 @@ void AddComponentTypes(engine::TypeRegistry& types) {
   AddCityTypes(types);
   AddPathFindingTypes(types);
   AddDeveloperTypes(types);
+  AddTradeRoomTypes(types);
   AddOnlineTypes(types);
 }
 
