@@ -11,6 +11,8 @@
 #include "online/server/server_manager.h"
 #include "online/server/server_under_repair_dialog.h"
 #include "online/store/in_app_market_service.h"
+#include "online/store/in_app_store_app.h"
+#include "online/store/in_app_store_play.h"
 
 namespace pelmora {
 
@@ -18,6 +20,7 @@ void AddOnlineTypes(engine::TypeRegistry& types) {
   types.Add<ServerManager, ServerUnderRepairDialog, RulesAndRegulationsDialog, InAppMarketService>();
   types.Add<IDCodeRegisterDialog, PhoneRegisterDialog, WarningGameRegisterDialog, WarningVantrelRegisterDialog,
             PlayerRegisterManager>();
+  types.Add<InAppStoreBazaar, InAppStoreMyket, InAppStorePlay>();
 }
 
 }  // namespace pelmora

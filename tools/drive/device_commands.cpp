@@ -49,6 +49,21 @@ Json SetOnline(Driver&, Arguments& arguments) {
   return {};
 }
 
+/// `billing buy|cancel|fail`: how the test purchase sheet is answered from now on. Fail is the store's own refusal.
+Json SetBilling(Driver& driver, Arguments& arguments) {
+  const std::string_view answer = arguments.Word();
+  arguments.End();
+  if (answer == "buy")
+    driver.billing = platform::SheetAnswer::Buy;
+  else if (answer == "cancel")
+    driver.billing = platform::SheetAnswer::Cancel;
+  else if (answer == "fail")
+    driver.billing = platform::SheetAnswer::Fail;
+  else
+    throw Failure("write: billing buy|cancel|fail");
+  return {};
+}
+
 }  // namespace
 
 void AddDeviceCommands(Driver& driver) {
@@ -56,6 +71,7 @@ void AddDeviceCommands(Driver& driver) {
   driver.Add("device", TakeJournals);
   driver.Add("offline", SetOnline<false>);
   driver.Add("online", SetOnline<true>);
+  driver.Add("billing", SetBilling);
 }
 
 }  // namespace drive
