@@ -6,6 +6,7 @@ namespace local_server {
 namespace {
 
 constexpr int kOrderAlreadyUsed = 7;
+constexpr int kNotPaid = 8;
 constexpr int kNotSignedUp = 7;
 constexpr int kAlreadyClaimed = 8;
 constexpr int kSoldOut = 9;
@@ -46,7 +47,10 @@ Json CheckPurchase(Visit& visit) {
     RefuseIf(Number(earlier, "account") != visit.player || Text(earlier, "sku") != sku, kOrderAlreadyUsed);
     if (earlier["answer"].is_string()) return Json::parse(Text(earlier, "answer"));
   }
-  if (earlier.is_null()) visit.Grant(0, Number(product, "gemValue"));
+  if (earlier.is_null()) {
+    RefuseIf(visit.paymentsUnknown, kNotPaid);
+    visit.Grant(0, Number(product, "gemValue"));
+  }
 
   Json answer = visit.player ? visit.Balances() : Json{{"starCoins", 0}, {"gem", 0}};
   answer["gemValue"] = product["gemValue"];
