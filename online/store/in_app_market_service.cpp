@@ -97,6 +97,7 @@ void InAppMarketService::APIInitialize() {
   if (!IsAndroid()) return InitializeFailedEvent.Raise(kNotOnAndroid);
   const GameMarket market = GetGameMarket();
   if (market == GameMarket::GooglePlay) {
+    if (!InAppStorePlay::instance) return InitializeFailedEvent.Raise(kPurchaseFailed);
     InAppStorePlay::instance->InitializePlayPurchasing(products);
     InAppStorePlay::instance->PurchaseSucceededEvent.Add(this, &InAppMarketService::PurchaseSucceeded);
     InAppStorePlay::instance->PurchaseFailedEvent.Add(this, &InAppMarketService::PurchaseFailed);
@@ -127,7 +128,8 @@ void InAppMarketService::PurchaseProduct(int itemIndex, const std::string& paylo
   if (itemIndex < 0 || itemIndex >= Count(products)) {
     message = kPurchaseFailed;
   } else if (market == GameMarket::GooglePlay) {
-    if (!InAppStorePlay::instance->PurchaseWithPlaySystem(products[itemIndex].sku)) message = kPurchaseFailed;
+    const Ref<InAppStorePlay> store = InAppStorePlay::instance;
+    if (!store || !store->PurchaseWithPlaySystem(products[itemIndex].sku)) message = kPurchaseFailed;
   } else if (market == GameMarket::Myket || market == GameMarket::Bazaar) {
     const bool bazaar = market == GameMarket::Bazaar;
     if (KeslinAndroidHelper::instance->IsApplicationInstalled(bazaar ? BazaarPackageName : MyketPackageName)) {
