@@ -12,7 +12,9 @@
 #include "online/server/server_under_repair_dialog.h"
 #include "online/store/in_app_market_service.h"
 #include "online/store/in_app_store_app.h"
+#include "online/store/in_app_store_ios.h"
 #include "online/store/in_app_store_play.h"
+#include "online/store/shop_support_dialog.h"
 
 namespace pelmora {
 
@@ -20,7 +22,7 @@ void AddOnlineTypes(engine::TypeRegistry& types) {
   types.Add<ServerManager, ServerUnderRepairDialog, RulesAndRegulationsDialog, InAppMarketService>();
   types.Add<IDCodeRegisterDialog, PhoneRegisterDialog, WarningGameRegisterDialog, WarningVantrelRegisterDialog,
             PlayerRegisterManager>();
-  types.Add<InAppStoreBazaar, InAppStoreMyket, InAppStorePlay>();
+  types.Add<InAppStoreBazaar, InAppStoreMyket, InAppStorePlay, InAppStoreIOS, ShopSupportDialog, PurchaseReference>();
 }
 
 }  // namespace pelmora

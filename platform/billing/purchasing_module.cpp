@@ -70,16 +70,17 @@ void StoreController::ConfirmPendingPurchase(const ModuleProduct& product) {
   std::erase(pending, product.definitionId);
 }
 
-PurchasingModule::PurchasingModule(std::string store, PurchaseSheet& sheet, const Handset& handset,
+PurchasingModule::PurchasingModule(std::string store, bool onAndroid, PurchaseSheet& sheet, const Handset& handset,
                                    std::function<int64_t()> unixMilliseconds)
-    : handset(handset) {
+    : onAndroid(onAndroid), handset(handset) {
   controller.store = std::move(store);
   controller.sheet = &sheet;
   controller.unixMilliseconds = std::move(unixMilliseconds);
 }
 
 void PurchasingModule::Initialize(StoreListener& listener, const ConfigurationBuilder& builder) {
-  if (!handset.isAndroid) return listener.OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable);
+  if (handset.isAndroid != onAndroid)
+    return listener.OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable);
   if (builder.Products().empty()) {
     return listener.OnInitializeFailed(InitializationFailureReason::NoProductsAvailable, "The catalogue is empty");
   }

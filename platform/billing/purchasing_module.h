@@ -92,18 +92,19 @@ class StoreController : public engine::Tracked {
   std::string underWay;              ///< The id whose sheet is open.
 };
 
-/// The engine's in-app purchasing module, for the one store it is built for (Google Play): it is started with the
-/// consumable products and a listener, and sells through the store's payment sheet. A purchase that the game left
-/// pending is handed to the listener again when the module next starts.
+/// The engine's in-app purchasing module, for the one store it is built for (Google Play on Android, the App Store
+/// elsewhere): it is started with the consumable products and a listener, and sells through the store's payment
+/// sheet. A purchase that the game left pending is handed to the listener again when the module next starts.
 class PurchasingModule {
  public:
-  PurchasingModule(std::string store, PurchaseSheet& sheet, const Handset& handset,
+  PurchasingModule(std::string store, bool onAndroid, PurchaseSheet& sheet, const Handset& handset,
                    std::function<int64_t()> unixMilliseconds);
 
   /// The answer comes to the listener, within the call.
   void Initialize(StoreListener& listener, const ConfigurationBuilder& builder);
 
  private:
+  bool onAndroid;
   const Handset& handset;
   StoreController controller;
   ExtensionProvider extensions;
