@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/guard.h"
 #include "framework/device/analytics_manager.h"
 #include "framework/device/keslin_android_helper.h"
 #include "framework/progress/game_data_loader.h"
@@ -191,11 +192,14 @@ void InAppMarketService::Grant(const MarketPurchase& purchase, const IAB_SendPur
   bool wasKept = false;
   const Ref<PropertiesManager> wallet = Locate<PropertiesManager>();
   // The grant and the end of the purchase's wait reach the disk together, or neither does.
+  const int index = IndexOf(purchase.productId);
   SaveWalletWith([&] {
     wasKept = Forget(purchase.orderId);
     if (!wasKept) return;
     if (answer.moneyValue > 0) wallet->AddProperty(PropertyType::Money, answer.moneyValue);
     if (answer.gemValue > 0 && !IsRegionBound()) wallet->AddProperty(PropertyType::EnGem, answer.gemValue);
+    // What the product brings beyond its currencies, such as the extra worker, is saved in the same commit.
+    engine::Guarded([&] { OnValidatePurchase.Raise(index); });
   });
   if (!wasKept) return;
 
@@ -206,8 +210,6 @@ void InAppMarketService::Grant(const MarketPurchase& purchase, const IAB_SendPur
     AnalyticsManager::instance->ResourcesStatus(true, ResourceCurrency::Gem, answer.gemValue, ResourceType::Purchase,
                                                 purchase.productId);
   }
-  const int index = IndexOf(purchase.productId);
-  OnValidatePurchase.Raise(index);
   if (index >= 0) AnalyticsManager::instance->PlayerPurchased(products[index].price / 10, products[index].sku);
 }
 
