@@ -20,6 +20,9 @@ void PurchaseSheetDialog::Show() {
   sheet->SetActive(shown.has_value());
   if (!shown) return;
   productText->SetText(shown->productId);
+  for (const StoreName& named : storeNames) {
+    if (named.store == shown->store) return storeText->SetText(named.name);
+  }
   storeText->SetText(shown->store);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/localized_string.h"
 #include "framework/vocabulary.h"
 
 namespace engine {
@@ -12,6 +13,14 @@ namespace pelmora {
 /// back to it. A sheet that is open when the scene loads shows at once.
 class PurchaseSheetDialog : public Component {
  public:
+  /// How the sheet names a store.
+  struct StoreName {
+    std::string store;  ///< As the billing names it.
+    engine::LocalizedString name;
+
+    BIND_FIELDS(store, name)
+  };
+
   void OnClickBuy();
   void OnClickCancel();
 
@@ -22,8 +31,9 @@ class PurchaseSheetDialog : public Component {
   Ref<Object> sheet;
   Ref<engine::Label> productText;
   Ref<engine::Label> storeText;
+  std::vector<StoreName> storeNames;  ///< A store without one is shown as the billing names it.
 
-  BIND_FIELDS(sheet, productText, storeText)
+  BIND_FIELDS(sheet, productText, storeText, storeNames)
   BIND_METHODS(OnClickBuy, OnClickCancel)
 };
 
