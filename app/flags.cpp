@@ -35,6 +35,8 @@ void AddGameFlags(CLI::App& commandLine, GameOptions& options) {
   commandLine.add_option("--seed", options.world.seed, "The seed of the game's random numbers");
   commandLine.add_option_function<std::string>("--market", readMarket, "The store: Bazaar, Myket or GooglePlay");
   commandLine.add_option("--device-id", options.device.deviceId, "The identifier of the simulated handset");
+  commandLine.add_option("--missing-app", options.device.missingApps,
+                         "An app that the handset has not installed, such as a store's (may be repeated)");
   commandLine.add_option("--server", options.device.serverHost, "The game server, as HOST:PORT");
   commandLine.add_option("--ca-file", options.device.caFile, "The certificates to trust for that server");
   commandLine.add_option("--server-data", options.serverFolder,

@@ -22,6 +22,8 @@ Game::Game(GameOptions options) : world(std::move(options.world)), firstScene(st
   options.assets.push_back(ShippedAssets());
   auto& assets = world.Provide<engine::AssetStore>(std::move(options.assets));
   auto& device = world.Provide<platform::Device>(platform::DeviceOnDisk(options.device, assets));
+  device.handset.missingPackages = options.device.missingApps;
+  device.unixMilliseconds = [&clock = world.clock] { return clock.UnixMilliseconds(); };
   if (device.settings.serverHost.empty()) {
     const std::string folder = !options.serverFolder.empty()
                                    ? options.serverFolder

@@ -12,6 +12,7 @@
 #include "framework/device/invitation_sharing.h"
 #include "framework/device/keslin_android_helper.h"
 #include "framework/device/notification_manager.h"
+#include "framework/device/purchase_sheet_dialog.h"
 #include "framework/device/rating_dialog.h"
 #include "framework/device/vibration_manager.h"
 #include "framework/progress/properties_manager.h"
@@ -36,7 +37,7 @@ namespace pelmora {
 void AddFrameworkTypes(engine::TypeRegistry& types) {
   types.Add<ServiceRegister, GameActionsManager, TimeScaleManager>();
   types.Add<AnalyticsManager, NotificationManager, VibrationManager, KeslinAndroidHelper>();
-  types.Add<RatingDialog, NativeAndroidTextSharing, ShareHandle, BannerSystem>();
+  types.Add<RatingDialog, NativeAndroidTextSharing, ShareHandle, BannerSystem, PurchaseSheetDialog>();
   types.Add<PropertiesManager>();
   types.Add<AudioManager, SoundButton, SoundEffect, SoundLibrary, SoundOnShow>();
   types.Add<LocalizationManager, LocalizationString, ToastManager, ToastReference, DeviceNotices>();

@@ -22,7 +22,7 @@ constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS keys (digest TEXT PRIMARY KEY, account INT);
   CREATE TABLE IF NOT EXISTS codes (
     account INTEGER PRIMARY KEY, mobile TEXT, gender INT, age INT, recover INT, digest TEXT, sentAt INT, misses INT);
-  CREATE TABLE IF NOT EXISTS purchases (token TEXT PRIMARY KEY, account INT, sku TEXT);
+  CREATE TABLE IF NOT EXISTS purchases (token TEXT PRIMARY KEY, account INT, sku TEXT, answer TEXT);
   CREATE TABLE IF NOT EXISTS missions (account INT, mission INT, readyAt INT, claimed INT, PRIMARY KEY (account, mission));
   CREATE TABLE IF NOT EXISTS prizes (account INT, prize INT, season INT, claimedAt INT, PRIMARY KEY (account, prize, season));
   COMMIT;
@@ -51,6 +51,8 @@ Database::Database(const std::string& file) : connection(nullptr, sqlite3_close)
   if (status != SQLITE_OK) Fail();
   sqlite3_busy_timeout(opened, kBusyMilliseconds);
   if (sqlite3_exec(opened, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) Fail();
+  // Folders made before purchases kept their answer; in the others the column is there already, and this fails.
+  sqlite3_exec(opened, "ALTER TABLE purchases ADD COLUMN answer TEXT", nullptr, nullptr, nullptr);
 }
 
 Json Database::Run(const char* sql, Values values) {

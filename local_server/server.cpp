@@ -108,6 +108,7 @@ struct Server::Running {
     RefuseIf(maintenance, kMaintenance);
     RefuseIf(visit.form.Number("gameVersion") < oldestVersion, kGameTooOld);
     if (path.needsAccount) visit.Identify();
+    visit.paymentsUnknown = paymentsUnknown;
     Json answer = path.answer(visit);
     answer["success"] = true;
     answer["errorCode"] = 0;
@@ -184,6 +185,7 @@ struct Server::Running {
   std::string host;
   std::atomic<bool> maintenance = false;
   std::atomic<int> oldestVersion = 0;
+  std::atomic<bool> paymentsUnknown = false;
   std::atomic<bool> ended = false;
   std::mutex mutex;
   Database database;
@@ -198,6 +200,7 @@ std::string Server::Host() const { return running->host; }
 std::string Server::CertificateFile() const { return running->certificateFile; }
 void Server::SetMaintenance(bool on) { running->maintenance = on; }
 void Server::SetOldestVersion(int version) { running->oldestVersion = version; }
+void Server::SetPaymentsUnknown(bool on) { running->paymentsUnknown = on; }
 
 bool Server::Grant(int64_t account, int64_t starCoins, int64_t gems) {
   const std::lock_guard lock(running->mutex);

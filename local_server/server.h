@@ -36,6 +36,9 @@ class Server {
   /// While on, every form is refused with code 503.
   void SetMaintenance(bool on);
 
+  /// While on, the purchase check finds no payment behind any new order, and refuses it with code 8.
+  void SetPaymentsUnknown(bool on);
+
   /// Forms of an older game are refused with code 600.
   void SetOldestVersion(int version);
 

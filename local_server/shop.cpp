@@ -6,6 +6,7 @@ namespace local_server {
 namespace {
 
 constexpr int kOrderAlreadyUsed = 7;
+constexpr int kNotPaid = 8;
 constexpr int kNotSignedUp = 7;
 constexpr int kAlreadyClaimed = 8;
 constexpr int kSoldOut = 9;
@@ -40,18 +41,21 @@ Json CheckPurchase(Visit& visit) {
   const Json& product = Find(visit.content["products"], "sku", sku);
   RefuseIf(token.empty(), kBadForm);
 
-  // A buyer whose answer was lost asks again: that is accepted, and credited once.
-  const Json earlier = visit.database.Row("SELECT account, sku FROM purchases WHERE token = ?", {token});
-  if (earlier.is_null()) {
-    visit.database.Run("INSERT INTO purchases VALUES (?, ?, ?)", {token, visit.player, sku});
-    visit.Grant(0, Number(product, "gemValue"));
-  } else {
+  // A buyer whose answer was lost asks again: the order is credited once, and each repeat is answered as it was.
+  const Json earlier = visit.database.Row("SELECT account, sku, answer FROM purchases WHERE token = ?", {token});
+  if (!earlier.is_null()) {
     RefuseIf(Number(earlier, "account") != visit.player || Text(earlier, "sku") != sku, kOrderAlreadyUsed);
+    if (earlier["answer"].is_string()) return Json::parse(Text(earlier, "answer"));
+  }
+  if (earlier.is_null()) {
+    RefuseIf(visit.paymentsUnknown, kNotPaid);
+    visit.Grant(0, Number(product, "gemValue"));
   }
 
   Json answer = visit.player ? visit.Balances() : Json{{"starCoins", 0}, {"gem", 0}};
   answer["gemValue"] = product["gemValue"];
-  answer["moneyValue"] = product["moneyValue"];
+  answer["moneyValue"] = product.value("moneyValue", Json(0));
+  visit.database.Run("INSERT OR REPLACE INTO purchases VALUES (?, ?, ?, ?)", {token, visit.player, sku, answer.dump()});
   return answer;
 }
 

@@ -25,8 +25,9 @@ struct Visit {
   std::string root;  ///< "https://HOST/Games/Pelmora/"
   int64_t now;
   Form form;
-  int64_t player = 0;          ///< Set by `Identify`.
-  int refusalAfterCommit = 0;  ///< The code of a refusal whose changes are to be kept all the same.
+  int64_t player = 0;            ///< Set by `Identify`.
+  int refusalAfterCommit = 0;    ///< The code of a refusal whose changes are to be kept all the same.
+  bool paymentsUnknown = false;  ///< The purchase check is to find no payment behind a new order.
 
   /// Refuses the request unless its id and secret key belong together.
   void Identify();

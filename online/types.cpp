@@ -13,6 +13,10 @@
 #include "online/server/server_manager.h"
 #include "online/server/server_under_repair_dialog.h"
 #include "online/store/in_app_market_service.h"
+#include "online/store/in_app_store_app.h"
+#include "online/store/in_app_store_ios.h"
+#include "online/store/in_app_store_play.h"
+#include "online/store/shop_support_dialog.h"
 
 namespace pelmora {
 
@@ -21,6 +25,7 @@ void AddOnlineTypes(engine::TypeRegistry& types) {
   types.Add<IDCodeRegisterDialog, PhoneRegisterDialog, WarningGameRegisterDialog, WarningVantrelRegisterDialog,
             PlayerRegisterManager>();
   types.Add<AdsUIHandler, Test>();
+  types.Add<InAppStoreBazaar, InAppStoreMyket, InAppStorePlay, InAppStoreIOS, ShopSupportDialog, PurchaseReference>();
 }
 
 }  // namespace pelmora

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/billing/billing.h"
 #include "platform/handset/analytics.h"
 #include "platform/handset/handset.h"
 #include "platform/handset/notifications.h"
@@ -38,6 +39,10 @@ class Device {
 
   Handset handset;
   Notifications notifications;
+
+  /// The calendar that the phone's apps read: the system's, unless the game hands in its own.
+  std::function<int64_t()> unixMilliseconds;
+  Billing billing{handset, [this] { return unixMilliseconds(); }};
 
   Journal<Json> reports;  ///< Of analytics and app services.
   Analytics analytics{reports};

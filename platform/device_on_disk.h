@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/device.h"
 
@@ -13,6 +14,7 @@ struct DeviceFlags {
   std::optional<GameMarket> market;
   std::string serverHost;
   std::string caFile;
+  std::vector<std::string> missingApps;  ///< Packages that the handset has not installed.
 };
 
 /// The device of a real run: `world.Provide<Device>(DeviceOnDisk(flags, assets))`, before the first scene. It takes the

@@ -61,6 +61,9 @@ class SaveManager {
   static constexpr Key TutorialIndex = "TUTORIAL_INDEX";
   static constexpr Key TutorialFinished = "TUTORIAL_FINISHED";
 
+  // Store purchases that the server has not yet accepted or refused: a list of them.
+  static constexpr Key PendingPurchases = "PENDING_PURCHASES";
+
   // Free rewards. The last three are followed by a timer's key.
   static constexpr Key ClaimedFirstShopFreeReward = "CLAIMED_FIRST_SHOP_FREE_REWARD";
   static constexpr Key ShopFreeRewardDayIndex = "SHOP_FREE_REWARD_DAY_INDEX";

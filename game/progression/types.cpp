@@ -19,6 +19,8 @@
 #include "game/progression/player_skins/player_skin_place.h"
 #include "game/progression/player_skins/player_skin_reference.h"
 #include "game/progression/shop/not_enough_item_dialog.h"
+#include "game/progression/shop/shop_dialog.h"
+#include "game/progression/shop/shop_dialog_free_reward.h"
 #include "game/progression/shop/shop_manager.h"
 #include "game/progression/tutorial/first_tutorial_manager.h"
 #include "game/progression/tutorial/tutorial_dialog.h"
@@ -32,6 +34,7 @@ namespace pelmora {
 void AddProgressionTypes(engine::TypeRegistry& types) {
   types.Add<LevelUpDialog, LevelUpItem, PlayerLevelManager, PlayerSkinManager, ShopManager, UpgradePowerManager>();
   types.Add<NotEnoughItem_Dialog, NotEnoughItem_Item>();
+  types.Add<ShopDialog, ShopDialogItem, ShopDialogFreeReward, ShopDialogFreeRewardItem>();
   types.Add<BuildingSkinManager, BuildingSkinDialog, BuildingSkinDialogItem>();
   types.Add<PlayerSkinDialog, PlayerSkinPlace, PlayerSkinReference>();
   types.Add<UpgradePowerDialog, UpgradePowerPlace, UpgradePowerPlaceManager, UpgradePowerReference>();

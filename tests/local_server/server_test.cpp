@@ -193,16 +193,24 @@ TEST_F(LocalServer, ExchangeDrawsOnAPoolThatRefillsAndFeedsTheBoards) {
   EXPECT_EQ(board("SeasonRanking.json").size() + 1, board("MainRanking.json").size());
 }
 
-TEST_F(LocalServer, AnOrderIsCreditedOnceAndNeedsNoAccount) {
+TEST_F(LocalServer, AnOrderIsCreditedOnceAndARepeatIsAnsweredAsTheFirstTime) {
   const Fields player = NewPlayer(), nobody = {{"userId", "-1"}, {"secretKey", "-1"}};
   const Json product = Post("IAP_GetShopDetails", nobody)["IABProducts"][0];
   const Fields order = {{"product", product["sku"]}, {"tokenid", "one"}};
-  EXPECT_EQ(Post("IAP_Check", player, order)["gem"], 110);
-  EXPECT_EQ(Post("IAP_Check", player, order)["gem"], 110);
+  const Json first = Post("IAP_Check", player, order);
+  EXPECT_EQ(first["gem"], 110);
+  EXPECT_EQ(Post("PlayerEarnedGem", player, {{"gemCount", "1"}})["gem"], 111);
+  EXPECT_EQ(Post("IAP_Check", player, order), first) << "the buyer whose answer was lost hears it again";
   EXPECT_EQ(Code("IAP_Check", nobody, order), 7);
-  EXPECT_EQ(Post("IAP_Check", nobody, {{"product", product["sku"]}, {"tokenid", "two"}})["moneyValue"], 5000);
-  EXPECT_EQ(Post("PlayerEarnedGem", player, {{"gemCount", "5"}})["gem"], 115);
+  EXPECT_EQ(Code("IAP_Check", player, {{"product", "gems_small"}, {"tokenid", "one"}}), 7);
+
+  server->SetPaymentsUnknown(true);
+  EXPECT_EQ(Code("IAP_Check", player, {{"product", product["sku"]}, {"tokenid", "unpaid"}}), 8);
+  EXPECT_EQ(Post("IAP_Check", player, order), first) << "an order that was paid stays paid";
+  server->SetPaymentsUnknown(false);
+  EXPECT_EQ(Post("PlayerEarnedGem", player, {{"gemCount", "4"}})["gem"], 115);
   EXPECT_EQ(Post("ActivateSpecialItems-V2", player, {{"priceType", "Gem"}, {"cost", "115"}})["gem"], 0);
+  EXPECT_EQ(Post("IAP_Check", nobody, {{"product", product["sku"]}, {"tokenid", "two"}})["moneyValue"], 5000);
 }
 
 TEST_F(LocalServer, MissionsPayOnceAfterTheirCheck) {

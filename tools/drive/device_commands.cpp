@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/audio/mixer.h"
 #include "framework/toasts/toast_manager.h"
 #include "platform/json/records.h"
@@ -49,6 +51,22 @@ Json SetOnline(Driver&, Arguments& arguments) {
   return {};
 }
 
+/// `billing buy|cancel|fail|wait`: how the test purchase sheet is answered from now on. Fail is the store's own
+/// refusal; wait leaves the sheet to a tap, as at the start.
+Json SetBilling(Driver& driver, Arguments& arguments) {
+  const std::string_view answer = arguments.Word();
+  arguments.End();
+  static const std::map<std::string_view, std::optional<platform::SheetAnswer>> kAnswers = {
+      {"buy", platform::SheetAnswer::Buy},
+      {"cancel", platform::SheetAnswer::Cancel},
+      {"fail", platform::SheetAnswer::Fail},
+      {"wait", std::nullopt}};
+  const auto found = kAnswers.find(answer);
+  if (found == kAnswers.end()) throw Failure("write: billing buy|cancel|fail|wait");
+  driver.billing = found->second;
+  return {};
+}
+
 }  // namespace
 
 void AddDeviceCommands(Driver& driver) {
@@ -56,6 +74,7 @@ void AddDeviceCommands(Driver& driver) {
   driver.Add("device", TakeJournals);
   driver.Add("offline", SetOnline<false>);
   driver.Add("online", SetOnline<true>);
+  driver.Add("billing", SetBilling);
 }
 
 }  // namespace drive

@@ -64,6 +64,8 @@ void Driver::RunFrame() {
   if (World().IsPaused()) throw Failure("the game is paused");
   meter.RunFrame(World());
   stalls.Watch();
+  platform::PurchaseSheet& sheet = World().Service<platform::Device>().billing.sheet;
+  if (billing && sheet.Shown()) sheet.Answer(*billing);
   if (const auto& failure = engine::Service<engine::Scenes>().Failure()) throw Failure(*failure);
   if (afterFrame) afterFrame();
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "app/game.h"
@@ -46,6 +47,9 @@ class Driver {
 
   /// As closing the window does. A second call does nothing.
   void Quit();
+
+  /// How the phone's test purchase sheet is answered once it opens; unset, it waits for a tap.
+  std::optional<platform::SheetAnswer> billing;
 
   /// Called after every frame, for a tool that films the game.
   std::function<void()> afterFrame;

@@ -16,6 +16,7 @@
 #include "game/simulation/storages/player_bag.h"
 #include "game/simulation/workers/worker_manager.h"
 #include "online/server/server_manager.h"
+#include "online/store/in_app_market_service.h"
 
 namespace drive {
 namespace {
@@ -64,6 +65,8 @@ void AddGameState(Json::Object& state) {
       {"position", Json::Array{ToTheMillimetre(at.x), ToTheMillimetre(at.y), ToTheMillimetre(at.z)}},
       {"bag", player->playerBag->TotalItemCount()},
       {"uploads", Locate<ServerManager>()->UploadsTaken()},
+      {"keptPurchases", Count(InAppMarketService::KeptPurchases())},
+      {"extraWorker", city.extraWorker},
   };
   state.insert(state.end(), keys.begin(), keys.end());
 }

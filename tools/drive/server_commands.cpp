@@ -35,7 +35,8 @@ void Grant(Driver& driver, Arguments& arguments) {
   }
 }
 
-/// `server maintenance on|off`, or `server oldest-version N`: how the game's own server answers from now on.
+/// `server maintenance on|off`, `server oldest-version N` or `server payments unknown|known`: how the game's own server
+/// answers from now on.
 Json SetServer(Driver& driver, Arguments& arguments) {
   const std::string_view what = arguments.Word();
   if (what == "maintenance") {
@@ -49,8 +50,15 @@ Json SetServer(Driver& driver, Arguments& arguments) {
     StandIn(driver).SetOldestVersion(engine::Saturate<int>(version));
   } else if (what == "grant") {
     Grant(driver, arguments);
+  } else if (what == "payments") {
+    const std::string_view state = arguments.Word();
+    arguments.End();
+    if (state != "unknown" && state != "known") throw Failure("write: server payments unknown|known");
+    StandIn(driver).SetPaymentsUnknown(state == "unknown");
   } else {
-    throw Failure("write: server maintenance on|off, server oldest-version N, or server grant gems|brand-coins N");
+    throw Failure(
+        "write: server maintenance on|off, server oldest-version N, server payments unknown|known, or server grant "
+        "gems|brand-coins N");
   }
   return {};
 }

@@ -28,6 +28,11 @@ void NotEnoughItem_Dialog::Open(CostType costType, Callback<> onSelectOptions) {
   if (isCurrency) itemCountText->SetText(ToKMBFormat(Locate<ShopManager>()->Balance(costType)));
 }
 
+void NotEnoughItem_Dialog::OnClickShop() {
+  Locate<ShopManager>()->OnClickOpenShop();
+  SelectOptions();
+}
+
 void NotEnoughItem_Dialog::SelectOptions() {
   const Callback<> chosen = std::exchange(OnSelectOptions, {});
   chosen();

@@ -30,7 +30,8 @@ TEST_F(OpenShop, WaitsForTheCatalogueAndOpensOnceHoweverOftenItWasAskedFor) {
   shop->OnClickOpenShop();  // The catalogue is known now: at once, and without asking again.
   EXPECT_THAT(heard, testing::ElementsAre("opened"));
   RunSeconds(0.3);
-  EXPECT_THAT(server.Take(), testing::IsEmpty());
+  EXPECT_THAT(server.Take(), testing::Each(testing::Field(&test::HttpsServer::Request::path,
+                                                          testing::Not(testing::HasSubstr("IAP_GetShopDetails")))));
 }
 
 }  // namespace

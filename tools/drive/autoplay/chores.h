@@ -63,8 +63,8 @@ bool ReadLesson(Autoplayer& player);
 /// Goes where the tutorial points, when no other chore would.
 bool FollowTutorial(Autoplayer& player);
 
-/// Closes the skin shop, which opens when the way crosses its pad, and a building's skins, which open after a
-/// purchase: the player keeps the look that there is.
+/// Closes the skin shop, which opens when the way crosses its pad, a building's skins, which open after a purchase,
+/// and the shop with its payment sheet: the player keeps the look that there is and spends no real money.
 bool LeaveSkinShop(Autoplayer& player);
 
 }  // namespace drive

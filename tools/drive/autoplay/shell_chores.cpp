@@ -24,7 +24,8 @@ bool LeaveNotEnough(Autoplayer& player) { return TapIfShown(player, "Not Enough/
 
 bool LeaveSkinShop(Autoplayer& player) {
   return TapIfShown(player, "Player Skins/Dialog/Panel/Close") ||
-         TapIfShown(player, "Building Skins/Dialog/Panel/Close");
+         TapIfShown(player, "Building Skins/Dialog/Panel/Close") || TapIfShown(player, "Shop/Dialog/Panel/Close") ||
+         TapIfShown(player, "Purchase Sheet/Sheet/Panel/Buttons/Cancel");
 }
 
 }  // namespace drive
