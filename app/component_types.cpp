@@ -9,6 +9,7 @@
 #include "engine/video/types.h"
 #include "framework/shell/types.h"
 #include "framework/types.h"
+#include "game/events/thief_hacker/types.h"
 #include "game/progression/cities/types.h"
 #include "game/progression/types.h"
 #include "game/simulation/customers/types.h"
@@ -50,6 +51,7 @@ void AddComponentTypes(engine::TypeRegistry& types) {
   AddProgressionTypes(types);
   AddCityTypes(types);
   AddOnlineTypes(types);
+  AddThiefHackerTypes(types);
 }
 
 }  // namespace pelmora

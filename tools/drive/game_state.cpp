@@ -10,6 +10,7 @@
 #include "game/progression/level/player_level_manager.h"
 #include "game/progression/shop/shop_manager.h"
 #include "game/progression/tutorial/first_tutorial_manager.h"
+#include "game/events/thief_hacker/thief_hacker_game_event.h"
 #include "game/simulation/customers/customer_creator.h"
 #include "game/simulation/energy/miner.h"
 #include "game/simulation/player/player.h"
@@ -32,6 +33,19 @@ int64_t CoinsMined() {
     if (const Miner* miner = object.TryGet<Miner>()) coins = SaturatingAdd(coins, int64_t{miner->CryptoEarned});
   });
   return coins;
+}
+
+/// The city's thief, if it has one: whether it is there, stealing or running, and the coins on both sides.
+void AddThiefState(Json::Object& state) {
+  const auto* thief = Locate<CityController>()->Self().FindBelow<thief_hacker::ThiefHackerGameEvent>();
+  const Json::Object keys{
+      {"thiefPresent", thief && thief->ThiefPresent()},
+      {"thiefDraining", thief && thief->IsDraining()},
+      {"thiefRunning", thief && thief->IsRunning()},
+      {"coinsStolen", thief ? thief->StolenCount() : 0},
+      {"coinsStored", thief ? thief->StoredCount() : 0},
+  };
+  state.insert(state.end(), keys.begin(), keys.end());
 }
 
 }  // namespace
@@ -66,6 +80,7 @@ void AddGameState(Json::Object& state) {
       {"uploads", Locate<ServerManager>()->UploadsTaken()},
   };
   state.insert(state.end(), keys.begin(), keys.end());
+  AddThiefState(state);
 }
 
 }  // namespace drive
