@@ -90,7 +90,6 @@ void ThiefHackerGameEvent::OnCheckOccurrence() {
 void ThiefHackerGameEvent::Occurrence() { SetData(); }
 
 void ThiefHackerGameEvent::SetData() {
-  log::Warning("DEBUG SetData queued={} active={} stored={} safe={}", theftQueued, OccurrenceIsActive, StoredCount(), safeAreaPlayerEnterController->PlayerEnter);
   if (theftQueued || OccurrenceIsActive) return;
   if (StoredCount() < thiefHackerInfo->CryptoAmountForMotivate) {
     ListenForCoins();
@@ -144,7 +143,6 @@ void ThiefHackerGameEvent::QueueHackerAction(Callback<> action) {
 // ---- The theft
 
 void ThiefHackerGameEvent::StartTheft() {
-  log::Warning("DEBUG StartTheft");
   theftQueued = false;
   StopListeningForCoins();
   for (const Ref<StorageController>& storage : playerStorageControllers) {

@@ -45,6 +45,8 @@ class ThiefHackerGameEvent : public InGameEvent {
   bool IsRunning() const;
   int StolenCount() const;
   int StoredCount() const;
+  const ThiefHacker& Thief() const { return *thiefHacker; }
+  const std::vector<ZoneData>& ChaseZones() const { return zoneData; }
 
  protected:
   void SetData() override;

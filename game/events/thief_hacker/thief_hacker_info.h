@@ -8,7 +8,7 @@ namespace pelmora::thief_hacker {
 struct ThiefHackerInfo {
   int CryptoAmountForMotivate = 20;  ///< Coin items in the coin storages at which the thief comes.
   int HackingTime = 30;              ///< Seconds of the countdown of a theft.
-  float HackingSpeed = 0.6f;         ///< The running speed, as a share of the player's speed.
+  float HackingSpeed = 0.5f;         ///< The running speed, as a share of the player's speed.
 
   BIND_FIELDS(CryptoAmountForMotivate, HackingTime, HackingSpeed)
 };
