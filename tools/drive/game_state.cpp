@@ -5,12 +5,12 @@
 #include "framework/progress/game_data_loader.h"
 #include "framework/registry/service_locator.h"
 #include "framework/saves/save_manager.h"
+#include "game/events/thief_hacker/thief_hacker_game_event.h"
 #include "game/progression/buildings/building_place_manager.h"
 #include "game/progression/cities/city_controller.h"
 #include "game/progression/level/player_level_manager.h"
 #include "game/progression/shop/shop_manager.h"
 #include "game/progression/tutorial/first_tutorial_manager.h"
-#include "game/events/thief_hacker/thief_hacker_game_event.h"
 #include "game/simulation/customers/customer_creator.h"
 #include "game/simulation/energy/miner.h"
 #include "game/simulation/player/player.h"
@@ -39,10 +39,8 @@ int64_t CoinsMined() {
 void AddThiefState(Json::Object& state) {
   const auto* thief = Locate<CityController>()->Self().FindBelow<thief_hacker::ThiefHackerGameEvent>();
   const Json::Object keys{
-      {"thiefPresent", thief && thief->ThiefPresent()},
-      {"thiefDraining", thief && thief->IsDraining()},
-      {"thiefRunning", thief && thief->IsRunning()},
-      {"coinsStolen", thief ? thief->StolenCount() : 0},
+      {"thiefPresent", thief && thief->ThiefPresent()},  {"thiefDraining", thief && thief->IsDraining()},
+      {"thiefRunning", thief && thief->IsRunning()},     {"coinsStolen", thief ? thief->StolenCount() : 0},
       {"coinsStored", thief ? thief->StoredCount() : 0},
   };
   state.insert(state.end(), keys.begin(), keys.end());

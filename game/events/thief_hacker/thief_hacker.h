@@ -66,8 +66,8 @@ class ThiefHacker : public Component {
 
   Ref<ThiefHackerGameEvent> thiefHackerGameEvent;
   Ref<UpgradePowerManager> upgradePowerManager;
-  std::vector<Vec3> paths;            ///< Points still to run through, the one it is heading for first.
-  Vec3 lookAtAngle{-1, 0, -1};        ///< Towards the camera: how it faces when it stands up and at the end of a run.
+  std::vector<Vec3> paths;      ///< Points still to run through, the one it is heading for first.
+  Vec3 lookAtAngle{-1, 0, -1};  ///< Towards the camera: how it faces when it stands up and at the end of a run.
   Callback<> OnActionEndStandUpAnimation;
   Callback<> OnActionEndBayBayAnimation;
   bool running = false;

@@ -15,8 +15,8 @@ namespace {
 using namespace pelmora;
 using thief_hacker::ThiefHackerGameEvent;
 
-constexpr float kZonePatience = 1;   ///< Seconds on a chase pad, for the chase to begin.
-constexpr float kLostSight = 0.6f;   ///< Metres that the running thief may get from where it was headed for.
+constexpr float kZonePatience = 1;  ///< Seconds on a chase pad, for the chase to begin.
+constexpr float kLostSight = 0.6f;  ///< Metres that the running thief may get from where it was headed for.
 
 const ThiefHackerGameEvent* FindThief() {
   const Ref<CityController> city = TryLocate<CityController>();
