@@ -40,8 +40,8 @@ children:
   LimitedStorage& Tray(int number) {
     return Thief().Self().Find("Tray " + std::to_string(number) + "/Coins")->Get<LimitedStorage>();
   }
-  std::string TimerText() { return Find<engine::Label>("/Canvas/Main/Hud/Thief Timer").Text(); }
-  bool TimerShown() { return Find("/Canvas/Main/Hud/Thief Timer").IsActiveInScene(); }
+  std::string TimerText() { return Find<engine::Label>("/Canvas/Main/Hud/Thief/Timer").Text(); }
+  bool TimerShown() { return Find("/Canvas/Main/Hud/Thief/Timer").IsActiveInScene(); }
 
   Ref<ThiefHackerGameEvent> thiefEvent;
 };
@@ -59,7 +59,7 @@ TEST_F(ThiefChase, ComesWhenTheTraysHoldEnoughAndThePlayerIsOutOfTheHall) {
   StepAside();
   RunFrames(2);
   EXPECT_TRUE(Thief().ThiefPresent());
-  EXPECT_TRUE(Find("/Canvas/Main/Hud/Thief").IsActiveInScene());
+  EXPECT_TRUE(Find("/Canvas/Main/Hud/Thief/Warning").IsActiveInScene());
   RunSeconds(0.5);
   EXPECT_EQ(Thief().StoredCount(), 0);
   EXPECT_EQ(Thief().StolenCount(), 3);
