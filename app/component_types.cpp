@@ -9,7 +9,10 @@
 #include "engine/video/types.h"
 #include "framework/shell/types.h"
 #include "framework/types.h"
+#include "game/developer/types.h"
 #include "game/events/thief_hacker/types.h"
+#include "game/events/trade_room/types.h"
+#include "game/path_finding/types.h"
 #include "game/progression/cities/types.h"
 #include "game/progression/types.h"
 #include "game/simulation/customers/types.h"
@@ -50,6 +53,9 @@ void AddComponentTypes(engine::TypeRegistry& types) {
   AddWorkerTypes(types);
   AddProgressionTypes(types);
   AddCityTypes(types);
+  AddPathFindingTypes(types);
+  AddDeveloperTypes(types);
+  AddTradeRoomTypes(types);
   AddOnlineTypes(types);
   AddThiefHackerTypes(types);
 }

@@ -101,6 +101,7 @@ struct Server::Running {
     OnGet(kRoot + "SignUp.html", kHtml, SignUpPage);
     OnPost(kRoot + "SignUp.html", kHtml, SignUp);
     https.set_mount_point(kRoot + "pictures", options.contentFolder + "/pictures");
+    https.set_mount_point(kRoot + "films", options.contentFolder + "/films");
   }
 
   std::string AnswerForm(const FormPath& path, Visit& visit) const {

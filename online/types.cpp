@@ -2,6 +2,8 @@
 
 #include "engine/data/type_registry.h"
 #include "engine/ui/vector_image.h"
+#include "online/ads/ad_test.h"
+#include "online/ads/ads_ui_handler.h"
 #include "online/registration/id_code_register_dialog.h"
 #include "online/registration/phone_register_dialog.h"
 #include "online/registration/player_register_manager.h"
@@ -18,6 +20,7 @@ void AddOnlineTypes(engine::TypeRegistry& types) {
   types.Add<ServerManager, ServerUnderRepairDialog, RulesAndRegulationsDialog, InAppMarketService>();
   types.Add<IDCodeRegisterDialog, PhoneRegisterDialog, WarningGameRegisterDialog, WarningVantrelRegisterDialog,
             PlayerRegisterManager>();
+  types.Add<AdsUIHandler, Test>();
 }
 
 }  // namespace pelmora

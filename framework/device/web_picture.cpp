@@ -22,13 +22,16 @@ std::string WebPictures::Resolve(const std::string& address) {
   return "https://" + Service<platform::Device>().settings.serverHost + address;
 }
 
-WebPictures::RequestId WebPictures::Download(const std::string& address, Callback<const WebPicture&> onEnd) {
+platform::HttpRequest WebPictures::Request(const std::string& address) {
   const platform::Settings& settings = Service<platform::Device>().settings;
   platform::HttpRequest request{.url = Resolve(address)};
-  // The game server may have a certificate of its own; any other host must show one that the system trusts.
   if (request.url.starts_with("https://" + settings.serverHost + "/")) request.caFile = settings.caFile;
+  return request;
+}
+
+WebPictures::RequestId WebPictures::Download(const std::string& address, Callback<const WebPicture&> onEnd) {
   return Service<platform::HttpClient>().Send(
-      std::move(request), {this, [onEnd](const platform::HttpResponse& response) { onEnd(Decoded(response)); }});
+      Request(address), {this, [onEnd](const platform::HttpResponse& response) { onEnd(Decoded(response)); }});
 }
 
 void WebPictures::Cancel(RequestId id) { Service<platform::HttpClient>().Cancel(id); }

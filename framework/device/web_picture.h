@@ -30,6 +30,10 @@ class WebPictures : public Tracked {
 
   /// The address that is sent: one that begins with "/" lies on the game server.
   static std::string Resolve(const std::string& address);
+
+  /// A read of any file on the web, a film as well as a picture. The game server may have a certificate of its own;
+  /// any other host must show one that the system trusts.
+  static platform::HttpRequest Request(const std::string& address);
 };
 
 }  // namespace pelmora

@@ -79,4 +79,14 @@ std::string FilmIntro(drive::Driver& driver, const Recorder::Format& format) {
   return recorder.Finish(MusicBed(music, recorder.Length(), kMusicVolume));
 }
 
+std::string FilmAdvert(drive::Driver& driver, const Recorder::Format& format, const std::vector<size_t>& shots) {
+  drive::Autoplayer(driver, kLongestWarmUp, kStepsBeforeFilming).Play();
+  std::vector<Shot> chosen;
+  for (const size_t shot : shots) chosen.push_back(engine::At(kShots, static_cast<int>(shot)));
+  Recorder recorder(driver, chosen, format);
+  PlayUntil(driver, recorder, recorder.Length());
+  const auto music = engine::AudioClip::Load(engine::Service<engine::AssetStore>(), "sounds/music");
+  return recorder.Finish(MusicBed(music, recorder.Length(), kMusicVolume));
+}
+
 }  // namespace film

@@ -11,10 +11,13 @@ int main(int argc, char** argv) {
   pelmora::GameOptions options{.world = {.seed = 7}};
   film::Recorder::Format format;
   std::string output;
+  std::vector<size_t> shots;
   CLI::App commandLine("Films the game playing itself, for the intro: a Theora film with the music under it.");
   pelmora::AddGameFlags(commandLine, options);
   commandLine.get_option("--data-dir")->required();
   commandLine.add_option("--quality", format.quality, "Theora's quality, 0..1")->capture_default_str();
+  commandLine.add_option("--shots", shots, "Only these of the intro's shots, by number from 0: an advertisement")
+      ->delimiter(',');
   commandLine.add_option("output", output, "The .ogv file to write")->required();
   CLI11_PARSE(commandLine, argc, argv);
   options.firstScene = "GamePlay 1";
@@ -24,7 +27,7 @@ int main(int argc, char** argv) {
   try {
     const auto start = std::chrono::steady_clock::now();
     drive::Driver driver(options);
-    const std::string bytes = film::FilmIntro(driver, format);
+    const std::string bytes = shots.empty() ? film::FilmIntro(driver, format) : film::FilmAdvert(driver, format, shots);
     driver.Quit();
     std::ofstream file(output, std::ios::binary);
     file << bytes;

@@ -23,6 +23,8 @@ class MoveOnPathController : public MoveController {
   /// On the ground plane.
   float DistanceTo(engine::Vec3 point) const;
 
+  int requestId = -1;  ///< Its place in the grid search's queue, while it waits there.
+
  private:
   void OnBound() override;
   void OnFirstRun() override;

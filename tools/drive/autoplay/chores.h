@@ -49,6 +49,17 @@ bool LeaveNotEnough(Autoplayer& player);
 /// Steps onto the nearest chase pad while a thief steals, then runs the thief down.
 bool ChaseThief(Autoplayer& player);
 
+// trade_chores.cpp
+
+/// Closes the summary of a trade, which holds the action queue.
+bool CloseTradeSummary(Autoplayer& player);
+
+/// Starts a trade from the open start dialog, and while it runs buys low and sells high.
+bool KeepTrading(Autoplayer& player);
+
+/// Collects what a trade left, pays the money fee once the coins are in, and steps onto the start spot.
+bool OpenTradeRoom(Autoplayer& player);
+
 // tutorial_chores.cpp
 
 /// Closes an open tutorial dialog once it has been read.
