@@ -10,8 +10,9 @@
 #include "framework/shell/types.h"
 #include "framework/types.h"
 #include "game/developer/types.h"
-#include "game/path_finding/types.h"
+#include "game/events/thief_hacker/types.h"
 #include "game/events/trade_room/types.h"
+#include "game/path_finding/types.h"
 #include "game/progression/cities/types.h"
 #include "game/progression/types.h"
 #include "game/simulation/customers/types.h"
@@ -56,6 +57,7 @@ void AddComponentTypes(engine::TypeRegistry& types) {
   AddDeveloperTypes(types);
   AddTradeRoomTypes(types);
   AddOnlineTypes(types);
+  AddThiefHackerTypes(types);
 }
 
 }  // namespace pelmora

@@ -5,6 +5,7 @@
 #include "framework/progress/game_data_loader.h"
 #include "framework/registry/service_locator.h"
 #include "framework/saves/save_manager.h"
+#include "game/events/thief_hacker/thief_hacker_game_event.h"
 #include "game/progression/buildings/building_place_manager.h"
 #include "game/progression/cities/city_controller.h"
 #include "game/progression/level/player_level_manager.h"
@@ -33,6 +34,17 @@ int64_t CoinsMined() {
     if (const Miner* miner = object.TryGet<Miner>()) coins = SaturatingAdd(coins, int64_t{miner->CryptoEarned});
   });
   return coins;
+}
+
+/// The city's thief, if it has one: whether it is there, stealing or running, and the coins on both sides.
+void AddThiefState(Json::Object& state) {
+  const auto* thief = Locate<CityController>()->Self().FindBelow<thief_hacker::ThiefHackerGameEvent>();
+  const Json::Object keys{
+      {"thiefPresent", thief && thief->ThiefPresent()},  {"thiefDraining", thief && thief->IsDraining()},
+      {"thiefRunning", thief && thief->IsRunning()},     {"coinsStolen", thief ? thief->StolenCount() : 0},
+      {"coinsStored", thief ? thief->StoredCount() : 0},
+  };
+  state.insert(state.end(), keys.begin(), keys.end());
 }
 
 }  // namespace
@@ -69,6 +81,7 @@ void AddGameState(Json::Object& state) {
       {"extraWorker", city.extraWorker},
   };
   state.insert(state.end(), keys.begin(), keys.end());
+  AddThiefState(state);
 }
 
 }  // namespace drive

@@ -44,6 +44,11 @@ bool ClaimLevelReward(Autoplayer& player);
 /// Goes back to play from the dialog of a payment that fell short.
 bool LeaveNotEnough(Autoplayer& player);
 
+// thief_chores.cpp
+
+/// Steps onto the nearest chase pad while a thief steals, then runs the thief down.
+bool ChaseThief(Autoplayer& player);
+
 // trade_chores.cpp
 
 /// Closes the summary of a trade, which holds the action queue.

@@ -1,0 +1,164 @@
+#include "game/events/thief_hacker/thief_hacker.h"
+#include "engine/ui/label.h"
+#include "game/events/thief_hacker/thief_hacker_game_event.h"
+#include "game/progression/tutorial/tutorial_dialog.h"
+#include "game/simulation/storages/limited_storage.h"
+#include "tests/game/simulation/yard.h"
+
+namespace pelmora {
+namespace {
+
+using thief_hacker::ThiefHackerGameEvent;
+
+constexpr Vec3 kInTheHall{5.7f, 0, 16.7f};  ///< Beside the thief's spot, from the root of its template.
+
+/// The first city's thief in the yard, with two trays of its own to drain, a first look at 1.5 s, no camera flight, a
+/// threshold of 3 coins and a countdown of 5 s.
+class ThiefChase : public Yard {
+ protected:
+  ThiefChase() {
+    // A newcomer's first walk ends the lesson that holds the queue of full-screen actions.
+    if (Object* lesson = world.Root().Find("Lessons/Walk Lesson"); lesson && lesson->IsActiveInScene()) {
+      lesson->Get<TutorialDialog>().OnClickCloseDialog();
+    }
+    thiefEvent = Build(R"(
+use: cities/neighbourhood/thief
+with: {miners: [{name: Tray 1, tray: [0, 0, 0]}, {name: Tray 2, tray: [0, 0, 0]}]}
+ThiefHackerGameEvent:
+  eventData: {hasWarning: true, time: 1.5, repeatRate: 60}
+  thiefHackerInfo: {CryptoAmountForMotivate: 3, HackingTime: 5, HackingSpeed: 0.5}
+children:
+  - repeat: 2
+    name: Tray <i + 1>
+    at: [<-3 - 3 * i>, 0, 0]
+    children: [{use: gym/storage, name: Coins, with: {info: storages/coin_source, capacity: <6 - 2 * i>}}]
+)")
+                     .Get<ThiefHackerGameEvent>();
+  }
+
+  ThiefHackerGameEvent& Thief() { return *thiefEvent; }
+  LimitedStorage& Tray(int number) {
+    return Thief().Self().Find("Tray " + std::to_string(number) + "/Coins")->Get<LimitedStorage>();
+  }
+  std::string TimerText() { return Find<engine::Label>("/Canvas/Main/Hud/Thief/Timer").Text(); }
+  bool TimerShown() { return Find("/Canvas/Main/Hud/Thief/Timer").IsActiveInScene(); }
+
+  Ref<ThiefHackerGameEvent> thiefEvent;
+};
+
+TEST_F(ThiefChase, ComesWhenTheTraysHoldEnoughAndThePlayerIsOutOfTheHall) {
+  Fill(Tray(1), "coin", 2);
+  RunSeconds(1.5);
+  EXPECT_FALSE(Thief().ThiefPresent()) << "2 coins are not worth it";
+
+  StandAt(kInTheHall);  // The Hall is safe.
+  Fill(Tray(2), "coin", 1);
+  RunSeconds(1);
+  EXPECT_FALSE(Thief().ThiefPresent()) << "not while the player is in the Hall";
+
+  StepAside();
+  RunFrames(2);
+  EXPECT_TRUE(Thief().ThiefPresent());
+  EXPECT_TRUE(Find("/Canvas/Main/Hud/Thief/Warning").IsActiveInScene());
+  RunSeconds(0.5);
+  EXPECT_EQ(Thief().StoredCount(), 0);
+  EXPECT_EQ(Thief().StolenCount(), 3);
+}
+
+TEST_F(ThiefChase, DrainsOneCoinATenthOfASecondAndGoesOnWhenATrayIsEmptiedMeanwhile) {
+  Fill(Tray(1), "coin", 6);
+  Fill(Tray(2), "coin", 4);
+  RunSeconds(0.35);  // The fills took 1.2 s; the thief came at 1.5.
+  ASSERT_TRUE(Thief().IsDraining());
+  EXPECT_EQ(Thief().StolenCount(), 0) << "it waits before each coin";
+
+  RunSeconds(0.3);
+  EXPECT_EQ(Thief().StolenCount(), 3);
+  // The player empties the first tray while the thief waits for its next coin: the thief goes on to the second.
+  int taken = 0;
+  while (Tray(1).GetItem()) ++taken;
+  EXPECT_EQ(taken, 3);
+  RunSeconds(1.2);
+  EXPECT_EQ(Thief().StoredCount(), 0);
+  EXPECT_EQ(Thief().StolenCount(), 7);
+  EXPECT_FALSE(Thief().IsDraining());
+
+  // A coin that lands during the theft is drained too.
+  Fill(Tray(2), "coin", 1);
+  EXPECT_EQ(Thief().StolenCount(), 8);
+}
+
+TEST_F(ThiefChase, CaughtWhileItDrainsItGivesBackWhatFitsAndTheCountdownNeverEndsIt) {
+  Fill(Tray(1), "coin", 6);
+  Fill(Tray(2), "coin", 4);
+  RunSeconds(0.55);
+  ASSERT_TRUE(Thief().IsDraining());
+  ASSERT_EQ(Thief().StolenCount(), 2);
+  Tray(1).SetCapacity(5);  // Room for one of the two.
+
+  StandAt(Thief().Thief().Self().Position() - kOrigin);
+  EXPECT_FALSE(Thief().ThiefPresent());
+  EXPECT_FALSE(Thief().IsDraining());
+  EXPECT_FALSE(TimerShown());
+  EXPECT_TRUE(ThePlayer().forceTask);
+  RunSeconds(0.5);
+  EXPECT_EQ(Tray(1).TotalItemCount(), 5);
+  EXPECT_EQ(Tray(2).TotalItemCount(), 4);
+
+  RunSeconds(3);
+  EXPECT_FALSE(ThePlayer().forceTask) << "the player is given back";
+  EXPECT_EQ(Thief().StolenCount(), 0) << "what found no room is gone";
+  EXPECT_FALSE(Thief().OccurrenceIsActive);
+
+  // Long past its countdown, the caught thief does not come back to say goodbye.
+  StepAside();
+  RunSeconds(10);
+  EXPECT_FALSE(Thief().ThiefPresent());
+  EXPECT_FALSE(ThePlayer().forceTask);
+  EXPECT_EQ(Tray(1).TotalItemCount() + Tray(2).TotalItemCount(), 9);
+}
+
+TEST_F(ThiefChase, AtTheEndOfTheCountdownItLeavesWithTheCoins) {
+  Fill(Tray(1), "coin", 4);
+  RunSeconds(1);  // The thief came at 1.5 s.
+  ASSERT_TRUE(TimerShown());
+  EXPECT_EQ(TimerText(), "0:05");
+  RunSeconds(1);
+  EXPECT_EQ(TimerText(), "0:04");
+  EXPECT_EQ(Thief().StolenCount(), 4);
+
+  RunSeconds(4);
+  EXPECT_FALSE(TimerShown());
+  EXPECT_TRUE(ThePlayer().forceTask) << "the camera goes to see it off";
+  RunSeconds(10);
+  EXPECT_FALSE(Thief().ThiefPresent());
+  EXPECT_FALSE(ThePlayer().forceTask);
+  EXPECT_EQ(Thief().StolenCount(), 0);
+  EXPECT_EQ(Thief().StoredCount(), 0);
+  EXPECT_FALSE(Thief().OccurrenceIsActive);
+}
+
+TEST_F(ThiefChase, ARedPadStopsTheCountdownAndTheThiefRunsOffWithTheCoins) {
+  Fill(Tray(1), "coin", 4);
+  RunSeconds(1.5);
+  const Object& pad = Thief().ChaseZones().at(0).PlayerEnterController->Self();
+  ASSERT_TRUE(pad.IsActiveInScene());
+  StandAt(pad.Position() - kOrigin);
+  const std::string stoppedAt = TimerText();
+  EXPECT_FALSE(TimerShown());
+  EXPECT_FALSE(pad.IsActiveInScene());
+  EXPECT_TRUE(ThePlayer().forceTask);
+
+  RunSeconds(2.5);
+  EXPECT_TRUE(Thief().IsRunning()) << "it stood up and set off";
+  EXPECT_EQ(Thief().StolenCount(), 4);
+  RunSeconds(15);
+  EXPECT_EQ(TimerText(), stoppedAt) << "the countdown stopped at the pad";
+  EXPECT_FALSE(Thief().ThiefPresent());
+  EXPECT_FALSE(ThePlayer().forceTask);
+  EXPECT_EQ(Thief().StolenCount(), 0);
+  EXPECT_EQ(Thief().StoredCount(), 0);
+}
+
+}  // namespace
+}  // namespace pelmora
