@@ -5,6 +5,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/ui/label.h"
 #include "framework/audio/audio_manager.h"
+#include "framework/progress/game_data_loader.h"
 #include "framework/registry/service_locator.h"
 #include "framework/shell/arrow_line_manager.h"
 #include "framework/shell/camera_manager.h"
@@ -133,6 +134,21 @@ void ThiefHackerGameEvent::StopDraining() {
   for (const Ref<StorageController>& storage : playerStorageControllers) {
     storage->OnAddItem.Remove(this, &ThiefHackerGameEvent::GetItemsFromPlayerStorages);
   }
+}
+
+void ThiefHackerGameEvent::KeepStolenCoins() {
+  if (!thiefHackerStorageController || thiefHackerStorageController->IsEmpty() || !GameDataLoader::current) return;
+  StopDraining();
+  StorageController& stash = *thiefHackerStorageController;
+  // Each tray's building notes its count as a coin comes back; a coin still in the air has no tray to go to.
+  for (const Ref<StorageController>& storage : playerStorageControllers) {
+    while (storage->CanAdd() && stash.ReadyItemCount() > 0) {
+      const Ref<ItemReference> coin = stash.GetItem();
+      if (!coin) break;
+      storage->AddItem(*coin, false);
+    }
+  }
+  GameDataLoader::current->SaveData();
 }
 
 void ThiefHackerGameEvent::QueueHackerAction(Callback<> action) {

@@ -65,6 +65,11 @@ class ThiefHackerGameEvent : public InGameEvent {
   void StopListeningForCoins();
   void StopDraining();
 
+  /// The game quits or leaves the city mid-theft: what the thief holds goes back to the trays, and is saved.
+  void KeepStolenCoins();
+  void OnQuit() override { KeepStolenCoins(); }
+  void OnLeaveScene() override { KeepStolenCoins(); }
+
   void GetItemsFromPlayerStorages();
   Routine GetFromPlayer();
   Routine GetFromHacker();

@@ -88,6 +88,16 @@ TEST_F(ThiefChase, DrainsOneCoinATenthOfASecondAndGoesOnWhenATrayIsEmptiedMeanwh
   EXPECT_EQ(Thief().StolenCount(), 8);
 }
 
+TEST_F(ThiefChase, AGameThatQuitsMidTheftKeepsTheCoinsInTheTrays) {
+  Fill(Tray(1), "coin", 6);
+  Fill(Tray(2), "coin", 4);
+  RunSeconds(1.5);
+  ASSERT_GE(Thief().StolenCount(), 5);
+  world.Quit();
+  EXPECT_EQ(Tray(1).TotalItemCount() + Tray(2).TotalItemCount(), 10) << "none of them goes with the thief";
+  EXPECT_EQ(Thief().StolenCount(), 0);
+}
+
 TEST_F(ThiefChase, CaughtWhileItDrainsItGivesBackWhatFitsAndTheCountdownNeverEndsIt) {
   Fill(Tray(1), "coin", 6);
   Fill(Tray(2), "coin", 4);
