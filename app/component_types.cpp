@@ -9,6 +9,7 @@
 #include "engine/video/types.h"
 #include "framework/shell/types.h"
 #include "framework/types.h"
+#include "game/events/types.h"
 #include "game/progression/cities/types.h"
 #include "game/progression/types.h"
 #include "game/simulation/customers/types.h"
@@ -49,6 +50,7 @@ void AddComponentTypes(engine::TypeRegistry& types) {
   AddWorkerTypes(types);
   AddProgressionTypes(types);
   AddCityTypes(types);
+  AddEventTypes(types);
   AddOnlineTypes(types);
 }
 

@@ -1,7 +1,5 @@
 #include "game/events/in_game_event.h"
 
-#include <stdexcept>
-
 #include "framework/registry/service_locator.h"
 #include "framework/saves/save_manager.h"
 #include "framework/shell/arrow_on_screen_manager.h"
@@ -69,7 +67,7 @@ void InGameEvent::OnCheckOccurrence() {
 }
 
 void InGameEvent::SetVictimTransform(Ref<Object> victimTransform) {
-  if (!eventData->hasWarning) throw std::logic_error("hasWarning: The event doesn't have warning");
+  if (!eventData->hasWarning) throw InvalidOperation("hasWarning: The event doesn't have warning");
   if (importantEvent) gameActionsManager->ActiveGameAction(gameActionReference.id);
   _victimTransform = victimTransform;
 }
@@ -110,6 +108,12 @@ void InGameEvent::MoveCamera(Callback<> onStart, Callback<> onEnd) {
 void InGameEvent::OnEndActionGameActionReference() {
   player->ForceTask(false);
   gameActionReference.End();
+}
+
+void InGameEvent::AbandonOccurrence() {
+  waitForVictim.Clear();
+  if (gameActionHasBeenSetup) gameActionReference.End();
+  OccurrencePassed();
 }
 
 void InGameEvent::OccurrencePassed() {

@@ -51,6 +51,10 @@ class InGameEvent : public Component {
   void StoreLocationShown() const;
   void ArmCheck(float delay);
 
+  /// Gives up an occurrence that found no victim: nothing stays waiting for one, in the action queue or otherwise,
+  /// and the next check comes after `repeatRate`.
+  void AbandonOccurrence();
+
   Asset<InGameEventsData> eventData;
   Ref<Object> _victimTransform;
   Ref<ArrowOnScreenManager> _arrowOnScreenManager;

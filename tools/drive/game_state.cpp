@@ -5,12 +5,15 @@
 #include "framework/progress/game_data_loader.h"
 #include "framework/registry/service_locator.h"
 #include "framework/saves/save_manager.h"
+#include "game/events/occurrences/sport_machines_occurrence.h"
 #include "game/progression/buildings/building_place_manager.h"
 #include "game/progression/cities/city_controller.h"
 #include "game/progression/level/player_level_manager.h"
 #include "game/progression/shop/shop_manager.h"
 #include "game/progression/tutorial/first_tutorial_manager.h"
+#include "game/simulation/customers/customer.h"
 #include "game/simulation/customers/customer_creator.h"
+#include "game/simulation/difficult_customers/difficult_customer_manager.h"
 #include "game/simulation/energy/miner.h"
 #include "game/simulation/player/player.h"
 #include "game/simulation/storages/player_bag.h"
@@ -32,6 +35,34 @@ int64_t CoinsMined() {
     if (const Miner* miner = object.TryGet<Miner>()) coins = SaturatingAdd(coins, int64_t{miner->CryptoEarned});
   });
   return coins;
+}
+
+/// What the timed events have left in the gym just now.
+Json::Object EventState() {
+  int brokenMachines = 0, brokenMiners = 0, vips = 0, specials = 0;
+  Locate<CityController>()->Self().ForEachBelow([&](Object& object) {
+    if (!object.IsActiveInScene()) return;
+    if (const auto* breakdown = object.TryGet<SportMachinesOccurrence>();
+        breakdown && breakdown->OccurredButNotPassed) {
+      ++(breakdown->Self().Parent()->TryGet<Miner>() ? brokenMiners : brokenMachines);
+    }
+    if (const Customer* customer = object.TryGet<Customer>()) {
+      vips += customer->IsVip;
+      specials += customer->IsSpecial;
+    }
+  });
+  int calls = 0, sleepers = 0;
+  for (const auto& record : Locate<DifficultCustomerManager>()->DifficultCustomerControllers()) {
+    const IDifficultCustomerController& host = *record.difficultCustomerController;
+    if (!host.ActiveDifficultCustomer || !host.CurrentDifficultCustomer->isDifficultCustomer) continue;
+    ++(host.GetDifficultCustomerType() == DifficultCustomerType::Call ? calls : sleepers);
+  }
+  return {{"brokenMachines", brokenMachines},
+          {"brokenMiners", brokenMiners},
+          {"calls", calls},
+          {"sleepers", sleepers},
+          {"vipCustomers", vips},
+          {"specialCustomers", specials}};
 }
 
 }  // namespace
@@ -66,6 +97,8 @@ void AddGameState(Json::Object& state) {
       {"uploads", Locate<ServerManager>()->UploadsTaken()},
   };
   state.insert(state.end(), keys.begin(), keys.end());
+  const Json::Object events = EventState();
+  state.insert(state.end(), events.begin(), events.end());
 }
 
 }  // namespace drive
