@@ -16,10 +16,14 @@ constexpr float kSecondsAtVictim = 2;
 void DifficultCustomerInGameEvent::Init() {
   _difficultCustomerManager = Locate<DifficultCustomerManager>();
   for (const auto& record : _difficultCustomerManager->DifficultCustomerControllers()) {
-    record.difficultCustomerController->OnDifficultCustomerCreated.Add(
-        this, &DifficultCustomerInGameEvent::OnDifficultCustomerCreated);
+    ListenTo(*record.difficultCustomerController);
   }
+  _difficultCustomerManager->OnAddToControllers.Add(this, &DifficultCustomerInGameEvent::ListenTo);
   InGameEvent::Init();
+}
+
+void DifficultCustomerInGameEvent::ListenTo(IDifficultCustomerController& host) {
+  host.OnDifficultCustomerCreated.Add(this, &DifficultCustomerInGameEvent::OnDifficultCustomerCreated);
 }
 
 void DifficultCustomerInGameEvent::SetData() {

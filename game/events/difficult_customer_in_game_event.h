@@ -20,6 +20,7 @@ class DifficultCustomerInGameEvent : public InGameEvent {
   void OccurrencePassed() override;
 
  private:
+  void ListenTo(IDifficultCustomerController& host);
   void OnDifficultCustomerCreated(IDifficultCustomerController& host);
   void OnSolvedProblem(Customer& customer);
 

@@ -68,18 +68,21 @@ void InGameEvent::OnCheckOccurrence() {
 
 void InGameEvent::SetVictimTransform(Ref<Object> victimTransform) {
   if (!eventData->hasWarning) throw InvalidOperation("hasWarning: The event doesn't have warning");
-  if (importantEvent) gameActionsManager->ActiveGameAction(gameActionReference.id);
+  // Only an entry that was queued has an id of its own: another action may hold the one it has before.
+  if (importantEvent && gameActionHasBeenSetup) gameActionsManager->ActiveGameAction(gameActionReference.id);
   _victimTransform = victimTransform;
 }
 
 void InGameEvent::Occurrence() {
   OccurrenceIsActive = true;
   if (!eventData->hasWarning) return;
+  // A round that began without a victim may be started again by its turn in the queue once the victim has come: the
+  // warning is then handled here, and not a second time by the wait, which would end the turn in mid-flight.
+  waitForVictim.Clear();
   if (_victimTransform) {
     HandleWarning();
     return;
   }
-  waitForVictim.Clear();
   waitForVictim =
       FunctionCondition::Create({this, [this] { HandleWarning(); }}, [this] { return bool(_victimTransform); });
 }

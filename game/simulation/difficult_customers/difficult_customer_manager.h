@@ -23,6 +23,7 @@ class DifficultCustomerManager : public Component {
   template <class Host>
   void AddToControllers(Host& host) {
     difficultCustomerControllers.push_back({0, Ref<Host>(host)});
+    OnAddToControllers.Raise(host);
   }
 
   /// Makes a customer of one host difficult, the kinds taken in turn in a random order. It waits for nothing: a host
@@ -42,6 +43,8 @@ class DifficultCustomerManager : public Component {
   Event<Customer&> OnSolvedDifficultCustomer;
   Event<> OnFailCreateDifficultCustomer;
   Event<IDifficultCustomerController&> OnDifficultCustomerCreated;
+  /// A host has registered: one whose building is bought later wakes later.
+  Event<IDifficultCustomerController&> OnAddToControllers;
 
  private:
   void OnFirstRun() override;

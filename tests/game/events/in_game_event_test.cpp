@@ -12,9 +12,9 @@ using testing::Pair;
 
 /// Holds the action queue for as long as it lives, as a dialog would.
 struct OtherAction : Tracked {
-  explicit OtherAction(GameActionsManager& actions) {
+  explicit OtherAction(GameActionsManager& actions, bool active = true) {
     reference.OnStartAction = {this, [this] { running = true; }};
-    actions.AddGameAction(reference, true);
+    actions.AddGameAction(reference, active);
   }
   void End() {
     running = false;
@@ -26,6 +26,8 @@ struct OtherAction : Tracked {
 };
 
 TEST_F(EventGym, AnEventWithoutLocationComesAtItsTimeAndAgainAfterEachEnd) {
+  const OtherAction held(Actions(), false);
+  ASSERT_EQ(held.reference.id, 0) << "the id that an event never queued has too";
   BuyAndSettle(2);
   const InGameEvent& event = StartEvent("Miner Never");
   const OtherAction dialog(Actions());  // It does not wait for the queue.
@@ -38,6 +40,7 @@ TEST_F(EventGym, AnEventWithoutLocationComesAtItsTimeAndAgainAfterEachEnd) {
   EXPECT_EQ(ShownArrows(), 1);
   EXPECT_EQ(flights, 0);
   EXPECT_FALSE(IsFrozen());
+  EXPECT_FALSE(held.reference.active) << "another's action is not let go";
 
   Repair("Miner");
   EXPECT_FALSE(event.OccurrenceIsActive);
