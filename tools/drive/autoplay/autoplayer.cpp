@@ -19,8 +19,8 @@ constexpr double kThinkingSeconds = 0.2;
 
 // The most urgent first.
 constexpr Chore kChores[] = {
-    ClaimLevelReward, LeaveNotEnough, DeclineRating,  LeaveSkinShop, ReadLesson, BuyInOpenDialog,
-    SitOutTour,       Repair,         SolveProblem,   GoToUpgrades,  Build,      Collect,
+    ClaimLevelReward, LeaveNotEnough, DeclineRating,  LeaveSkinShop, ReadLesson,   BuyInOpenDialog,
+    SitOutTour,       GoToUpgrades,   Build,          Repair,        SolveProblem, Collect,
     FollowTutorial,   Deliver,        FillEmptyShelf, Serve,         TopUpShelf};
 
 }  // namespace
