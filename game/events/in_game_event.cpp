@@ -58,8 +58,12 @@ void InGameEvent::OnCheckOccurrence() {
     gameActionHasBeenSetup = true;
     // Ends an earlier run of the same entry that is still in the queue.
     gameActionReference.End();
-    gameActionReference.OnStartAction = {this, [this] { Occurrence(); }};
+    gameActionReference.OnStartAction = {this, [this] {
+                                           turnIsWaiting = false;
+                                           Occurrence();
+                                         }};
     gameActionsManager->AddGameAction(gameActionReference, false);
+    turnIsWaiting = true;
   } else {
     Occurrence();
   }
@@ -83,6 +87,9 @@ void InGameEvent::Occurrence() {
     HandleWarning();
     return;
   }
+  // The turn that an earlier round left waiting is started once the victim is set: the warning comes then, in turn,
+  // and not beside another action's camera.
+  if (turnIsWaiting) return;
   waitForVictim =
       FunctionCondition::Create({this, [this] { HandleWarning(); }}, [this] { return bool(_victimTransform); });
 }
@@ -110,12 +117,15 @@ void InGameEvent::MoveCamera(Callback<> onStart, Callback<> onEnd) {
 
 void InGameEvent::OnEndActionGameActionReference() {
   player->ForceTask(false);
+  turnIsWaiting = false;
   gameActionReference.End();
 }
 
 void InGameEvent::AbandonOccurrence() {
   waitForVictim.Clear();
   if (gameActionHasBeenSetup) gameActionReference.End();
+  // With no turn left in the queue, the next round asks for a new one, rather than fly the camera beside another's.
+  turnIsWaiting = gameActionHasBeenSetup = false;
   OccurrencePassed();
 }
 

@@ -73,6 +73,7 @@ class InGameEvent : public Component {
 
   FrameFunction checkTimer;
   FunctionCondition::OperationCondition waitForVictim;
+  bool turnIsWaiting = false;  ///< Its entry is in the action queue and has not started.
 
   BIND_FIELDS(eventData)
 };

@@ -64,6 +64,7 @@ void Driver::RunFrame() {
   if (World().IsPaused()) throw Failure("the game is paused");
   meter.RunFrame(World());
   stalls.Watch();
+  events.Watch();
   if (const auto& failure = engine::Service<engine::Scenes>().Failure()) throw Failure(*failure);
   if (afterFrame) afterFrame();
 }

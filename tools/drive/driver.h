@@ -7,6 +7,7 @@
 #include "app/game.h"
 #include "engine/ui/finger.h"
 #include "tools/drive/arguments.h"
+#include "tools/drive/event_tally.h"
 #include "tools/drive/frame_meter.h"
 #include "tools/drive/stall_meter.h"
 
@@ -53,6 +54,7 @@ class Driver {
   FrameMeter meter;
   Inbox inbox;
   StallMeter stalls;
+  EventTally events;
   engine::Finger finger{[this] { RunFrame(); }};
 
  private:

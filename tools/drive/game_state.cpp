@@ -40,7 +40,8 @@ int64_t CoinsMined() {
 /// What the timed events have left in the gym just now.
 Json::Object EventState() {
   int brokenMachines = 0, brokenMiners = 0, vips = 0, specials = 0;
-  Locate<CityController>()->Self().ForEachBelow([&](Object& object) {
+  // Customers walk below their creator, and sit below their machines.
+  engine::World::Current().Root().ForEachBelow([&](Object& object) {
     if (!object.IsActiveInScene()) return;
     if (const auto* breakdown = object.TryGet<SportMachinesOccurrence>();
         breakdown && breakdown->OccurredButNotPassed) {

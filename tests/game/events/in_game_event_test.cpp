@@ -153,8 +153,12 @@ TEST_F(EventGym, AMinerBreakdownThatFindsNoMinerTriesAgainLater) {
 
   BuyAndSettle(1);
   EXPECT_FALSE(IsBroken("Miner"));
+  OtherAction later(Actions());
   Wait(50);
   EXPECT_TRUE(IsBroken("Miner"));
+  EXPECT_EQ(flights, 0) << "its flight takes its turn in the queue";
+  later.End();
+  Wait(0.1);
   EXPECT_EQ(flights, 1) << "its location has not been shown yet";
 }
 
