@@ -22,7 +22,8 @@ void CrashSportMachineInGameEvent::SetData() {
   int at = 0;
   for (const Ref<SportsMachineManager>& manager : _sportMachineManagers) {
     for (const Ref<SportMachine>& machine : manager->GetSportMachinesList()) {
-      const bool isFree = machine->Self().IsActiveInScene() && !machine->IsSporting() &&
+      // Not one that a customer is on or on the way to: a broken machine takes nobody.
+      const bool isFree = machine->Self().IsActiveInScene() && !machine->IsSporting() && machine->IsEmpty() &&
                           !machine->ActiveDifficultCustomer && !machine->itemOccurrence->OccurredButNotPassed;
       if (isFree) candidates.push_back(at);
       ++at;
