@@ -45,8 +45,8 @@ class UpdateHook : public Component {
 
     for (Entry& entry : actions) {
       if (!entry.IsWaiting() || !entry.Advance()) continue;
+      entry.id = 0;  // Before it runs: an action that throws must not run again at every frame.
       entry.whenDone();
-      entry.id = 0;
       return;
     }
   }

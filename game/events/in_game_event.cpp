@@ -1,7 +1,5 @@
 #include "game/events/in_game_event.h"
 
-#include <stdexcept>
-
 #include "framework/registry/service_locator.h"
 #include "framework/saves/save_manager.h"
 #include "framework/shell/arrow_on_screen_manager.h"
@@ -60,8 +58,12 @@ void InGameEvent::OnCheckOccurrence() {
     gameActionHasBeenSetup = true;
     // Ends an earlier run of the same entry that is still in the queue.
     gameActionReference.End();
-    gameActionReference.OnStartAction = {this, [this] { Occurrence(); }};
+    gameActionReference.OnStartAction = {this, [this] {
+                                           turnIsWaiting = false;
+                                           Occurrence();
+                                         }};
     gameActionsManager->AddGameAction(gameActionReference, false);
+    turnIsWaiting = true;
   } else {
     Occurrence();
   }
@@ -69,19 +71,25 @@ void InGameEvent::OnCheckOccurrence() {
 }
 
 void InGameEvent::SetVictimTransform(Ref<Object> victimTransform) {
-  if (!eventData->hasWarning) throw std::logic_error("hasWarning: The event doesn't have warning");
-  if (importantEvent) gameActionsManager->ActiveGameAction(gameActionReference.id);
+  if (!eventData->hasWarning) throw InvalidOperation("hasWarning: The event doesn't have warning");
+  // Only an entry that was queued has an id of its own: another action may hold the one it has before.
+  if (importantEvent && gameActionHasBeenSetup) gameActionsManager->ActiveGameAction(gameActionReference.id);
   _victimTransform = victimTransform;
 }
 
 void InGameEvent::Occurrence() {
   OccurrenceIsActive = true;
   if (!eventData->hasWarning) return;
+  // A round that began without a victim may be started again by its turn in the queue once the victim has come: the
+  // warning is then handled here, and not a second time by the wait, which would end the turn in mid-flight.
+  waitForVictim.Clear();
   if (_victimTransform) {
     HandleWarning();
     return;
   }
-  waitForVictim.Clear();
+  // The turn that an earlier round left waiting is started once the victim is set: the warning comes then, in turn,
+  // and not beside another action's camera.
+  if (turnIsWaiting) return;
   waitForVictim =
       FunctionCondition::Create({this, [this] { HandleWarning(); }}, [this] { return bool(_victimTransform); });
 }
@@ -109,7 +117,16 @@ void InGameEvent::MoveCamera(Callback<> onStart, Callback<> onEnd) {
 
 void InGameEvent::OnEndActionGameActionReference() {
   player->ForceTask(false);
+  turnIsWaiting = false;
   gameActionReference.End();
+}
+
+void InGameEvent::AbandonOccurrence() {
+  waitForVictim.Clear();
+  if (gameActionHasBeenSetup) gameActionReference.End();
+  // With no turn left in the queue, the next round asks for a new one, rather than fly the camera beside another's.
+  turnIsWaiting = gameActionHasBeenSetup = false;
+  OccurrencePassed();
 }
 
 void InGameEvent::OccurrencePassed() {

@@ -51,6 +51,10 @@ class InGameEvent : public Component {
   void StoreLocationShown() const;
   void ArmCheck(float delay);
 
+  /// Gives up an occurrence that found no victim: nothing stays waiting for one, in the action queue or otherwise,
+  /// and the next check comes after `repeatRate`.
+  void AbandonOccurrence();
+
   Asset<InGameEventsData> eventData;
   Ref<Object> _victimTransform;
   Ref<ArrowOnScreenManager> _arrowOnScreenManager;
@@ -69,6 +73,7 @@ class InGameEvent : public Component {
 
   FrameFunction checkTimer;
   FunctionCondition::OperationCondition waitForVictim;
+  bool turnIsWaiting = false;  ///< Its entry is in the action queue and has not started.
 
   BIND_FIELDS(eventData)
 };

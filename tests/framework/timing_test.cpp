@@ -36,6 +36,14 @@ TEST_F(Timing, OneFunctionFinishesAFrameAndThoseBehindItLoseThatFrame) {
   EXPECT_THAT(heard, ElementsAre("now@1", "ready@30", "a@61", "b@62"));
 }
 
+TEST_F(Timing, AnActionThatThrowsIsDoneWithAllTheSame) {
+  const test::ExpectedErrors log;
+  FunctionTimer::Create({this, [] { throw std::runtime_error("broken"); }}, 0.1f);
+  FunctionCondition::Create({this, [] { throw std::runtime_error("broken too"); }}, [] { return true; });
+  RunSeconds(1);
+  EXPECT_EQ(log.errors.size(), 2u);
+}
+
 TEST_F(Timing, StoppedGameTimeHoldsTimersButNotCounters) {
   auto& scale = world.Root().AddChild("Scale").Add<TimeScaleManager>();
   scale.OnChangeTimeScale.Add(Stamp("scale"));

@@ -66,6 +66,7 @@ void Driver::RunFrame() {
   stalls.Watch();
   platform::PurchaseSheet& sheet = World().Service<platform::Device>().billing.sheet;
   if (billing && sheet.Shown()) sheet.Answer(*billing);
+  events.Watch();
   if (const auto& failure = engine::Service<engine::Scenes>().Failure()) throw Failure(*failure);
   if (afterFrame) afterFrame();
 }

@@ -8,6 +8,7 @@
 #include "app/game.h"
 #include "engine/ui/finger.h"
 #include "tools/drive/arguments.h"
+#include "tools/drive/event_tally.h"
 #include "tools/drive/frame_meter.h"
 #include "tools/drive/stall_meter.h"
 
@@ -57,6 +58,7 @@ class Driver {
   FrameMeter meter;
   Inbox inbox;
   StallMeter stalls;
+  EventTally events;
   engine::Finger finger{[this] { RunFrame(); }};
 
  private:

@@ -6,12 +6,15 @@
 #include "framework/registry/service_locator.h"
 #include "framework/saves/save_manager.h"
 #include "game/events/thief_hacker/thief_hacker_game_event.h"
+#include "game/events/occurrences/sport_machines_occurrence.h"
 #include "game/progression/buildings/building_place_manager.h"
 #include "game/progression/cities/city_controller.h"
 #include "game/progression/level/player_level_manager.h"
 #include "game/progression/shop/shop_manager.h"
 #include "game/progression/tutorial/first_tutorial_manager.h"
+#include "game/simulation/customers/customer.h"
 #include "game/simulation/customers/customer_creator.h"
+#include "game/simulation/difficult_customers/difficult_customer_manager.h"
 #include "game/simulation/energy/miner.h"
 #include "game/simulation/player/player.h"
 #include "game/simulation/storages/player_bag.h"
@@ -45,6 +48,33 @@ void AddThiefState(Json::Object& state) {
       {"coinsStored", thief ? thief->StoredCount() : 0},
   };
   state.insert(state.end(), keys.begin(), keys.end());
+/// What the timed events have left in the gym just now.
+Json::Object EventState() {
+  int brokenMachines = 0, brokenMiners = 0, vips = 0, specials = 0;
+  // Customers walk below their creator, and sit below their machines.
+  engine::World::Current().Root().ForEachBelow([&](Object& object) {
+    if (!object.IsActiveInScene()) return;
+    if (const auto* breakdown = object.TryGet<SportMachinesOccurrence>();
+        breakdown && breakdown->OccurredButNotPassed) {
+      ++(breakdown->Self().Parent()->TryGet<Miner>() ? brokenMiners : brokenMachines);
+    }
+    if (const Customer* customer = object.TryGet<Customer>()) {
+      vips += customer->IsVip;
+      specials += customer->IsSpecial;
+    }
+  });
+  int calls = 0, sleepers = 0;
+  for (const auto& record : Locate<DifficultCustomerManager>()->DifficultCustomerControllers()) {
+    const IDifficultCustomerController& host = *record.difficultCustomerController;
+    if (!host.ActiveDifficultCustomer || !host.CurrentDifficultCustomer->isDifficultCustomer) continue;
+    ++(host.GetDifficultCustomerType() == DifficultCustomerType::Call ? calls : sleepers);
+  }
+  return {{"brokenMachines", brokenMachines},
+          {"brokenMiners", brokenMiners},
+          {"calls", calls},
+          {"sleepers", sleepers},
+          {"vipCustomers", vips},
+          {"specialCustomers", specials}};
 }
 
 }  // namespace
@@ -82,6 +112,8 @@ void AddGameState(Json::Object& state) {
   };
   state.insert(state.end(), keys.begin(), keys.end());
   AddThiefState(state);
+  const Json::Object events = EventState();
+  state.insert(state.end(), events.begin(), events.end());
 }
 
 }  // namespace drive

@@ -52,6 +52,7 @@ Json State(const Driver& driver) {
                      {"regionBound", pelmora::ServerManager::LocalIp->iran},
                      {"errors", engine::log::ErrorCount()}};
   AddGameState(state);
+  driver.events.AddTo(state);
   state.emplace_back("longestStall", driver.stalls.LongestSeconds());
   return state;
 }

@@ -18,6 +18,9 @@ class SportMachinesOccurrence : public ItemOccurrence {
 
   void UpdateRepairWarning() { repairWarning->SetActive(OccurredButNotPassed); }
 
+  /// Where the player stands to repair it.
+  PlayerEnterController& RepairZone() const { return *_playerEnterController; }
+
  private:
   void OnWake() override { UpdateRepairWarning(); }
   void OnFrame() override;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "framework/registry/service_locator.h"
+#include "game/events/occurrences/special_customer_occurrence.h"
+#include "game/events/occurrences/vip_customer_occurrence.h"
 #include "game/progression/buildings/building_place_manager.h"
 #include "game/progression/level/player_level_manager.h"
 #include "game/simulation/customers/customer.h"
@@ -107,9 +109,9 @@ void CustomerManager::SendToNextTask(Customer& customer) {
 
 void CustomerManager::CustomerInExitPosition(Customer& customer) {
   customer.OnInPosition.Remove(this, &CustomerManager::CustomerInExitPosition);
-  if (customer.IsVip) {
+  if (customer.Self().TryGet<VIPCustomerOccurrence>()) {
     OnVipCustomerLeaves.Raise();
-  } else if (customer.IsSpecial) {
+  } else if (customer.Self().TryGet<SpecialCustomerOccurrence>()) {
     OnSpecialCustomerLeaves.Raise();
   }
   customerCreator->DeActiveCustomer(customer);

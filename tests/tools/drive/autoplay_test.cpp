@@ -5,7 +5,11 @@
 #include "framework/registry/service_locator.h"
 #include "game/progression/buildings/building_place_controller.h"
 #include "game/progression/buildings/building_place_manager.h"
+#include "game/simulation/customers/customer.h"
 #include "game/simulation/money/money_place_controller.h"
+#include "game/simulation/sellers/seller.h"
+#include "game/simulation/workers/work_place.h"
+#include "game/simulation/workers/worker_manager.h"
 #include "game/simulation/zones/tags.h"
 #include "tests/support/folders.h"
 #include "tools/drive/driver.h"
@@ -47,13 +51,18 @@ class Autoplay : public testing::Test {
     return total;
   }
 
-  /// Lets time pass, and fails if a worker or a customer stays in one place for five minutes.
+  /// Lets time pass, and fails if a worker or a customer stays in one place for five minutes. A customer with a
+  /// problem, and those it holds up in its queue, wait for the player, who is away.
   void Watch(int seconds) {
     constexpr int kBetweenLooks = 5;
     for (int waited = 0; waited < seconds; waited += kBetweenLooks) {
       driver.Wait(kBetweenLooks);
       driver.World().Root().ForEachBelow([&](Object& object) {
         if (object.tag != tags::kWorker && object.tag != tags::kCustomer) return;
+        if (IsHeldUp(object)) {
+          sightings.erase(&object);
+          return;
+        }
         Sighting& last = sightings[&object];
         if (!object.IsActiveInScene() || last.place != object.Position()) last = {object.Position(), Time().Now()};
         ASSERT_LT(Time().Now() - last.since, 5 * kMinute)
@@ -61,6 +70,23 @@ class Autoplay : public testing::Test {
       });
       if (HasFailure()) return;
     }
+  }
+
+  /// Waits for the player: a customer with a problem, one in a queue that a caller holds up, or a worker at its
+  /// counter.
+  static bool IsHeldUp(const Object& object) {
+    if (const auto* customer = object.TryGet<Customer>()) {
+      if (customer->isDifficultCustomer || customer->isAngry) return true;
+      const Seller* seller = customer->purchaseList.seller.Get();
+      return seller && seller->ActiveDifficultCustomer;
+    }
+    constexpr float kAtTheCounter = 2;
+    for (const Ref<WorkPlace>& spot : Locate<WorkerManager>()->WorkPlaces) {
+      const auto* seller = dynamic_cast<const Seller*>(&spot->WorkPlaceInterface());
+      if (!seller || !seller->ActiveDifficultCustomer) continue;
+      if (glm::distance(object.Position(), spot->playerEnterController->Self().Position()) < kAtTheCounter) return true;
+    }
+    return false;
   }
 
   test::TemporaryFolder folder;
@@ -99,12 +125,17 @@ TEST_F(Autoplay, LongRunBuildsTheFirstCityWhichThenRunsItself) {
     EXPECT_LE(purchases[i] - purchases[i - 1], 3 * kMinute) << "before step " << i + 1;
   }
 
-  Watch(60 * kMinute);
-  const int64_t objects = Objects();
-  Watch(55 * kMinute);
+  // The player goes away. The timed events would hold up one counter and machine after another until the player came
+  // back, which is what they are for: from now on they stop, and only the problems already there wait.
+  Object* events = driver.World().Root().Find("Neighbourhood/Events");
+  ASSERT_TRUE(events);
+  events->Destroy();
   const int64_t money = MoneyInPiles();
   Watch(5 * kMinute);
   EXPECT_GT(MoneyInPiles(), money);
+  Watch(55 * kMinute);
+  const int64_t objects = Objects();
+  Watch(60 * kMinute);
 
   // A pool may still meet a new peak; a leak of one object a customer would be hundreds.
   EXPECT_LE(Objects(), objects + 60);

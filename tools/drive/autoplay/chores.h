@@ -33,6 +33,14 @@ bool TopUpShelf(Autoplayer& player);
 
 bool Serve(Autoplayer& player);
 
+// event_chores.cpp
+
+/// Stands still in the zone of a broken machine or miner until it works again.
+bool Repair(Autoplayer& player);
+
+/// Stands still beside a customer who phones in a queue or sleeps on a machine until the problem is solved.
+bool SolveProblem(Autoplayer& player);
+
 // shell_chores.cpp
 
 /// Closes the request for a rating without rating, as a player in a hurry does.

@@ -16,9 +16,12 @@ namespace pelmora {
 /// Plays tests/assets/little_gym.yaml, which is made of the shipped templates.
 class LittleGym : public SmallCity {
  protected:
-  LittleGym() {
+  LittleGym() : LittleGym("Little Gym") {}
+
+  /// Another scene made of it.
+  explicit LittleGym(const std::string& scene) {
     Boot();
-    Enter("Little Gym");
+    Enter(scene);
   }
 
   void BuySteps(int count) {
