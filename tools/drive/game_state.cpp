@@ -48,6 +48,8 @@ void AddThiefState(Json::Object& state) {
       {"coinsStored", thief ? thief->StoredCount() : 0},
   };
   state.insert(state.end(), keys.begin(), keys.end());
+}
+
 /// What the timed events have left in the gym just now.
 Json::Object EventState() {
   int brokenMachines = 0, brokenMiners = 0, vips = 0, specials = 0;
