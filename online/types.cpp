@@ -16,6 +16,7 @@
 #include "online/store/in_app_store_app.h"
 #include "online/store/in_app_store_ios.h"
 #include "online/store/in_app_store_play.h"
+#include "online/store/shop_manager_demo.h"
 #include "online/store/shop_support_dialog.h"
 
 namespace pelmora {
@@ -24,7 +25,7 @@ void AddOnlineTypes(engine::TypeRegistry& types) {
   types.Add<ServerManager, ServerUnderRepairDialog, RulesAndRegulationsDialog, InAppMarketService>();
   types.Add<IDCodeRegisterDialog, PhoneRegisterDialog, WarningGameRegisterDialog, WarningVantrelRegisterDialog,
             PlayerRegisterManager>();
-  types.Add<AdsUIHandler, Test>();
+  types.Add<AdsUIHandler, Test, ShopManagerDemo>();
   types.Add<InAppStoreBazaar, InAppStoreMyket, InAppStorePlay, InAppStoreIOS, ShopSupportDialog, PurchaseReference>();
 }
 

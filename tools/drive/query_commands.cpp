@@ -15,7 +15,7 @@
 namespace drive {
 namespace {
 
-constexpr std::string_view kOperators[] = {" == ", " != ", " <= ", " >= ", " < ", " > "};
+constexpr std::string_view kOperators[] = {" == ", " != ", " <= ", " >= ", " < ", " > ", " ~ "};
 
 /// With the digits that it was written with: 0.1, not 0.10000000149.
 Json FromFloat(float number) { return ParseNumber(fmt::format("{}", number)).value_or(NAN); }
@@ -70,6 +70,11 @@ std::optional<long double> AsNumber(const Json& value) {
 bool Holds(const Json& actual, std::string_view op, const Json& wanted) {
   const auto a = AsNumber(actual), b = AsNumber(wanted);
   const bool areNumbers = a && b && !wanted.As<std::string>();
+  if (op == "~") {
+    // A text that holds another: a log line among others, or a name with a number in it.
+    return actual.Text().find(wanted.As<std::string>() ? *wanted.As<std::string>() : wanted.Text()) !=
+           std::string::npos;
+  }
   if (op == "==" || op == "!=") return (areNumbers ? *a == *b : actual == wanted) == (op == "==");
   if (!areNumbers) throw Failure(fmt::format("{} and {} are not both numbers", actual.Text(), wanted.Text()));
   return *a == *b ? op.ends_with('=') : (*a < *b) == op.starts_with('<');
@@ -80,7 +85,7 @@ Json Expect(Driver& driver, Arguments& arguments) {
   std::string_view op = kOperators[0];
   for (const std::string_view each : kOperators) op = line.find(each) < line.find(op) ? each : op;
   const size_t at = line.find(op);
-  if (at == line.npos) throw Failure("write it as: expect KEY OP VALUE, with one of == != < <= > >=");
+  if (at == line.npos) throw Failure("write it as: expect KEY OP VALUE, with one of == != < <= > >= ~");
 
   const std::string_view key = Arguments(line.substr(0, at)).Rest(),
                          text = Arguments(line.substr(at + op.size())).Rest();
