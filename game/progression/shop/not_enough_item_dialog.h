@@ -30,6 +30,8 @@ class NotEnoughItem_Dialog : public Component {
 
   // Each option row's button: what the option does, then the caller's callback, then the dialog closes.
   void OnClickGamePlay() { SelectOptions(); }
+  /// Opens the friends list, from which the player shares the referral code that earns brand coins.
+  void OnClickInvite();
   void SelectOptions();
 
   /// Closes without the caller's callback.
@@ -50,7 +52,7 @@ class NotEnoughItem_Dialog : public Component {
   Callback<> OnSelectOptions;
 
   BIND_FIELDS(dialog, itemIcon, itemNameText, itemCountText, itemInfos, notEnoughItemItems)
-  BIND_METHODS(OnClickGamePlay, SelectOptions, OnClickClose)
+  BIND_METHODS(OnClickGamePlay, OnClickInvite, SelectOptions, OnClickClose)
 };
 
 }  // namespace pelmora
