@@ -18,7 +18,7 @@ using namespace pelmora;
 constexpr double kThinkingSeconds = 0.2;
 
 // The most urgent first.
-constexpr Chore kChores[] = {ClaimLevelReward, LeaveNotEnough, DeclineRating,  LeaveSkinShop, ReadLesson,
+constexpr Chore kChores[] = {ClaimLevelReward, LeaveNotEnough, DeclineRating,  LeaveSkinShop, LeaveLottery, ReadLesson,
                              BuyInOpenDialog,  SitOutTour,     GoToUpgrades,   Build,         Collect,
                              FollowTutorial,   Deliver,        FillEmptyShelf, Serve,         TopUpShelf};
 

@@ -56,4 +56,7 @@ bool FollowTutorial(Autoplayer& player);
 /// purchase: the player keeps the look that there is.
 bool LeaveSkinShop(Autoplayer& player);
 
+/// Closes the lottery, which opens when the way crosses its spot in the region-bound edition.
+bool LeaveLottery(Autoplayer& player);
+
 }  // namespace drive

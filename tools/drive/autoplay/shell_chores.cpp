@@ -27,4 +27,6 @@ bool LeaveSkinShop(Autoplayer& player) {
          TapIfShown(player, "Building Skins/Dialog/Panel/Close");
 }
 
+bool LeaveLottery(Autoplayer& player) { return TapIfShown(player, "Lottery/Dialog/Panel/Close"); }
+
 }  // namespace drive
