@@ -31,7 +31,9 @@ struct AvatarsInfo {
   /// The picture of that avatar, or of the default one; none only when there are no avatars at all.
   Asset<engine::Sprite> SpriteOf(int id) const;
 
-  Asset<engine::Sprite> DefaultSprite() const { return avatarsInfo.empty() ? Asset<engine::Sprite>{} : avatarsInfo.front()->sprite; }
+  Asset<engine::Sprite> DefaultSprite() const {
+    return avatarsInfo.empty() ? Asset<engine::Sprite>{} : avatarsInfo.front()->sprite;
+  }
   int DefaultId() const { return avatarsInfo.empty() ? 0 : avatarsInfo.front()->id; }
 
   BIND_FIELDS(avatarsInfo)

@@ -55,7 +55,8 @@ void EditAvatarDialog::OnSelectAvatar(AvatarItemReference& tile) {
     purchaseDialog->SetActive(true);
     return;
   }
-  for (const Ref<AvatarItemReference>& other : avatars) other->SetState(other->Purchased(), other->Info().id == avatar.id);
+  for (const Ref<AvatarItemReference>& other : avatars)
+    other->SetState(other->Purchased(), other->Info().id == avatar.id);
   selectedAvatarItemReference = tile;
 }
 
@@ -100,9 +101,9 @@ void EditAvatarDialog::OnClickBuyAvatar() {
   };
   const auto shortOf = [this, cost] {
     Locate<NotEnoughItem_Dialog>()->Open(cost.costType, {this, [this] {
-                                                            purchaseDialog->SetActive(false);
-                                                            OnClickCloseDialog();
-                                                          }});
+                                                           purchaseDialog->SetActive(false);
+                                                           OnClickCloseDialog();
+                                                         }});
   };
   Locate<ShopManager>()->PurchaseItem(cost.costType, cost.price, {this, paid}, {this, shortOf});
 }

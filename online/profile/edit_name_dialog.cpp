@@ -82,7 +82,8 @@ void EditNameDialog::OnClickConnectToServer() {
   const int count = EditCount();
   if (count <= 0) return ChangeName(name);
   const auto refused = [this](int code) {
-    if (code == kNotEnoughGems) Locate<NotEnoughItem_Dialog>()->Open(CostType::Gem, {this, &EditNameDialog::OnClickCloseDialog});
+    if (code == kNotEnoughGems)
+      Locate<NotEnoughItem_Dialog>()->Open(CostType::Gem, {this, &EditNameDialog::OnClickCloseDialog});
   };
   Locate<ServerManager>()->ActivateSpecialItems(count * GemCount, CostType::Gem, "Edit_Player_Name",
                                                 fmt::format("Edit_Count = {}", count),

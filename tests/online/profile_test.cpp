@@ -40,7 +40,8 @@ struct Profile : test::OnlineStage {
   std::string NameMarks() {
     std::string shown;
     for (const char* mark : kNameMarks) {
-      if (Shows(fmt::format("/Edit Name/Dialog/Panel/{}", mark))) shown += (shown.empty() ? "" : ", ") + std::string(mark);
+      if (Shows(fmt::format("/Edit Name/Dialog/Panel/{}", mark)))
+        shown += (shown.empty() ? "" : ", ") + std::string(mark);
     }
     return shown;
   }
@@ -181,8 +182,8 @@ TEST_F(Profile, FreeAvatarsAreOwnedAndOthersAreBoughtForTheirCurrency) {
   EXPECT_TRUE(Tile("lifter").Purchased());
   EXPECT_FALSE(Shows("/Edit Avatar/Buy"));
   EXPECT_EQ(SaveManager::Load(SaveManager::AvatarsPurchaseState, std::map<int, bool>{}),
-            (std::map<int, bool>{{0, true}, {1, true}, {2, true}, {3, false}, {4, false}, {5, false}, {6, false},
-                                 {7, false}}));
+            (std::map<int, bool>{
+                {0, true}, {1, true}, {2, true}, {3, false}, {4, false}, {5, false}, {6, false}, {7, false}}));
 
   // Gems the server charges.
   Answer(kFine);

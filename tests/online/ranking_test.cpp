@@ -78,8 +78,8 @@ TEST_F(Boards, APodiumOfThreeAndARowForEachFurtherPlayer) {
   EXPECT_EQ(Text(fmt::format("{}/Main/Shown/Podium/Second/Avatar/Rank/Label", kBoard)), "2");
   EXPECT_EQ(Text(fmt::format("{}/Main/Shown/Podium/First/Step/Coins/Label", kBoard)), "10,000");
   RunFrames(1);
-  EXPECT_THAT(Rows("Main"), testing::ElementsAre("4 P4 7,000", "5 P5 6,000", "6 P6 5,000", "7 P7 4,000",
-                                                 "8 P8 3,000", "9 P9 2,000", "10 P10 1,000"));
+  EXPECT_THAT(Rows("Main"), testing::ElementsAre("4 P4 7,000", "5 P5 6,000", "6 P6 5,000", "7 P7 4,000", "8 P8 3,000",
+                                                 "9 P9 2,000", "10 P10 1,000"));
   // An avatar that the game lacks shows as the first.
   const auto picture = [&](std::string_view place) {
     return Find<engine::Image>(fmt::format("{}/Main/Shown/Podium/{}/Avatar/Picture", kBoard, place)).ShownSprite();
