@@ -36,6 +36,14 @@ Json Board(const Visit& visit, const char* score) {
           {"Items", places}};
 }
 
+/// The number in Persian digits, as the Persian texts around it are written.
+std::string PersianNumber(size_t number) {
+  static constexpr const char* kDigits[] = {"۰", "۱", "۲", "۳", "۴", "۵", "۶", "۷", "۸", "۹"};
+  std::string text;
+  for (const char digit : std::to_string(number)) text += kDigits[digit - '0'];
+  return text;
+}
+
 }  // namespace
 
 Json ListNews(Visit& visit) {
@@ -76,7 +84,7 @@ std::string LotteryWinners(Visit& visit) {
   const Json& prizes = visit.content["lotteryPrizes"];
   for (size_t place = 0; place < std::min(kWinners, rivals.size()); ++place) {
     const std::string name = Text(rivals[(visit.Season() + place) % rivals.size()], "nickName");
-    text += fmt::format("\n{}. {}", place + 1, name);
+    text += fmt::format("\n{}. {}", PersianNumber(place + 1), name);
     if (place < prizes.size()) text += fmt::format(" — {}", prizes[place].get<std::string>());
   }
   return text;

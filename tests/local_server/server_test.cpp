@@ -269,7 +269,7 @@ TEST_F(LocalServer, EveryAddressThatItGivesOutAnswers) {
   EXPECT_GT(addresses.size(), 3u);
   for (const std::string& address : addresses) EXPECT_NE(Get(address), "failed") << address;
   EXPECT_EQ(Get("V1.0/time.php"), std::to_string(now));
-  EXPECT_NE(Get("Lottery_Winners.txt").find("\n5. "), std::string::npos);
+  EXPECT_NE(Get("Lottery_Winners.txt").find("\n۵. "), std::string::npos);
   EXPECT_EQ(Get("pictures/../content.yaml"), "failed");
 }
 
