@@ -60,22 +60,24 @@ void RankingDialog::Fill(const MainRanking& board, bool season) {
   if (banner) banner->SetActive(false);
   if (loading) loading->SetActive(true);
   if (bannerDownload) Service<WebPictures>().Cancel(*std::exchange(bannerDownload, std::nullopt));
-  if (board.BannerImage.empty()) return OnBanner({.error = "no banner"}, season);
+  if (board.BannerImage.empty()) return ShowBanner(nullptr, season);
   bannerDownload = Service<WebPictures>().Download(
       board.BannerImage, {this, [this, season](const WebPicture& picture) { OnBanner(picture, season); }});
 }
 
 void RankingDialog::OnBanner(const WebPicture& picture, bool season) {
   bannerDownload.reset();
+  if (!picture.sprite) log::Warning("Error: {}", picture.error);
+  ShowBanner(picture.sprite, season);
+}
+
+void RankingDialog::ShowBanner(std::shared_ptr<const engine::Sprite> picture, bool season) {
   const OptionalRef<Object>& banner = season ? bannerSeasonRanking : bannerMainRanking;
   const OptionalRef<engine::Image>& texture = season ? textureBannerSeasonRanking : textureBannerMainRanking;
-  if (!picture.sprite) {
-    log::Warning("Error: {}", picture.error);
-    if (banner) banner->SetActive(false);
-  } else {
-    if (texture) texture->SetSprite(picture.sprite);
-    if (banner) banner->SetActive(true);
-  }
+  // A banner that cannot be had stays hidden, and its board is whole without it.
+  const bool shown = picture != nullptr;
+  if (shown && texture) texture->SetSprite(picture);
+  if (banner) banner->SetActive(shown);
   for (const OptionalRef<Object>* loading : {&bannerMainRankingLoading, &bannerSeasonRankingLoading}) {
     if (*loading) (*loading)->SetActive(false);
   }

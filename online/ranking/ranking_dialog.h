@@ -29,6 +29,7 @@ class RankingDialog : public Component {
  private:
   void Fill(const MainRanking& board, bool season);
   void OnBanner(const WebPicture& picture, bool season);
+  void ShowBanner(std::shared_ptr<const engine::Sprite> picture, bool season);
 
   Ref<Object> dialogObject;
   Ref<Object> parentRankingItem;

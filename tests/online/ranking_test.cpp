@@ -122,6 +122,55 @@ TEST_F(Boards, ATabChosenWhileTheOtherLoadsCancelsItAndAFailureClosesTheBoard) {
   device.handset.isOnline = true;
 }
 
+TEST_F(Boards, AnEmptyBoardALongOneAndABrokenBannerLeaveAUsablePanel) {
+  Answer(Board(0));
+  ranking->OnClickOpenRanking(0);
+  Await();
+  ASSERT_TRUE(Shows(fmt::format("{}/Main/Shown", kBoard)));
+  for (const char* place : {"First", "Second", "Third"}) {
+    EXPECT_FALSE(Shows(fmt::format("{}/Main/Shown/Podium/{}", kBoard, place)));
+  }
+  EXPECT_FALSE(Shows(fmt::format("{}/Main/Shown/Banner/Loading", kBoard)));
+  EXPECT_FALSE(Shows(fmt::format("{}/Main/Shown/Banner/Picture", kBoard)));
+  auto& main = Find<RankingDialog>(fmt::format("{}/Main", kBoard));
+  main.OnBannerImageClick();
+  EXPECT_THAT(device.handset.intents.Take(), IsEmpty()) << "a banner without a link is inert";
+
+  // The banner's address answers with something that is no picture.
+  const std::string board = Board(300);
+  const std::string withBanner = R"({"BannerImage": "/pictures/banner.png", "BannerLink": "https://example.com/",)" +
+                                 board.substr(board.find(R"("Items")"));
+  Answer(withBanner);
+  const test::ExpectedErrors log;
+  ranking->OnClickOpenRanking(0);
+  Await();
+  EXPECT_TRUE(Shows(fmt::format("{}/Main/Shown/Banner/Loading", kBoard)));
+  Await();
+  RunFrames(1);
+  EXPECT_FALSE(Shows(fmt::format("{}/Main/Shown/Banner/Loading", kBoard)));
+  EXPECT_FALSE(Shows(fmt::format("{}/Main/Shown/Banner/Picture", kBoard)));
+  EXPECT_THAT(Rows("Main"), SizeIs(297));
+  main.OnBannerImageClick();
+  EXPECT_THAT(device.handset.intents.Take(), SizeIs(1));
+  ranking->CloseRanking();
+  EXPECT_FALSE(ranking->IsOpen());
+}
+
+TEST_F(Boards, TheLockOnTheButtonGoesOnceTheAccountIsComplete) {
+  ASSERT_TRUE(Shows("/Canvas/Main/Hud/Menu/Ranking/Lock"));
+  PlayerServerData& account = *ServerManager::PlayerServerData;
+  account.authDone = 1;
+  Locate<ServerManager>()->OnPlayerDataLoaded.Raise();
+  EXPECT_TRUE(Shows("/Canvas/Main/Hud/Menu/Ranking/Lock")) << "no age yet";
+  account.age = 31;
+  Locate<ServerManager>()->OnPlayerDataLoaded.Raise();
+  EXPECT_FALSE(Shows("/Canvas/Main/Hud/Menu/Ranking/Lock"));
+
+  Answer(Board(3));
+  ranking->OnClickOpenRanking(0);
+  EXPECT_FALSE(Shows("/Ranking/Dialog/Panel/Not Listed"));
+}
+
 TEST_F(Boards, TheFriendsListShowsOnceItIsInAndMarksThoseNotRegistered) {
   Answer(R"({"success": true, "friendsCount": 0, "friendsList": []})");
   ServerManager::PlayerServerData->referralReward = 1500;
