@@ -30,7 +30,7 @@ struct Profile : test::OnlineStage {
     account.starCoins = 50;
     names = &Find<EditNameDialog>("/Edit Name");
     avatars = &Find<EditAvatarDialog>("/Edit Avatar");
-    Find<ProfileManager>("/Profile").OpenProfile();
+    Locate<ProfileManager>()->OpenProfile();
   }
 
   void Answer(std::string body) { server.AnswerWith({.body = std::move(body)}); }
@@ -238,7 +238,7 @@ TEST_F(Profile, SavingAnotherAvatarTellsTheServerAndEveryViewOfIt) {
 
   // An avatar that this game does not know shows as the default one.
   SaveManager::Save(SaveManager::PLAYER_AVATAR_ID, 99);
-  Find<ProfileManager>("/Profile").SetAvatarDialogInfo();
+  Locate<ProfileManager>()->SetAvatarDialogInfo();
   EXPECT_EQ(HudAvatar(), before);
 }
 
@@ -248,12 +248,12 @@ TEST_F(Profile, ShowsTheAccountAndCopiesTheCode) {
   account.starCoins = 1234567;
   account.authDone = 1;
   account.age = 30;
-  Find<ProfileManager>("/Profile").OpenProfile();
+  Locate<ProfileManager>()->OpenProfile();
   EXPECT_EQ(Find<engine::Label>("/Profile/Dialog/Panel/Coins/Amount").Text(), "1,234,567");
   EXPECT_EQ(Find<engine::Label>("/Profile/Dialog/Panel/Player/Details/Phone/Number").Text(), "09121234567");
   EXPECT_TRUE(Shows("/Profile/Dialog/Panel/Account/Complete"));
   EXPECT_FALSE(Shows("/Profile/Dialog/Panel/Account/Connect"));
-  Find<ProfileManager>("/Profile").CopyReferralCode();
+  Locate<ProfileManager>()->CopyReferralCode();
   EXPECT_EQ(device.handset.clipboard.Take(), std::vector<std::string>{"QX7KP2"});
 }
 
