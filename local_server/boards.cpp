@@ -10,6 +10,7 @@ namespace {
 constexpr size_t kPlaces = 50;
 constexpr size_t kWinners = 5;
 constexpr int64_t kFirstRivalId = 1'000'000;
+constexpr int64_t kFirstFriendId = 2'000'000;
 
 /// The rivals and the players who have coins, best first. `score` is "starCoins" or "seasonCoins".
 Json Board(const Visit& visit, const char* score) {
@@ -35,6 +36,14 @@ Json Board(const Visit& visit, const char* score) {
           {"Items", places}};
 }
 
+/// The number in Persian digits, as the Persian texts around it are written.
+std::string PersianNumber(size_t number) {
+  static constexpr const char* kDigits[] = {"۰", "۱", "۲", "۳", "۴", "۵", "۶", "۷", "۸", "۹"};
+  std::string text;
+  for (const char digit : std::to_string(number)) text += kDigits[digit - '0'];
+  return text;
+}
+
 }  // namespace
 
 Json ListNews(Visit& visit) {
@@ -51,6 +60,13 @@ Json ListFriends(Visit& visit) {
       " FROM accounts WHERE invitedBy = ? ORDER BY id",
       {Form::kMostInt, visit.player});
   for (Json& invited : list) invited["isRegistered"] = Number(invited, "isRegistered") != 0;
+  // Stand-in players who came with every player's code, so that the list is never bare on a lone device.
+  int64_t id = kFirstFriendId;
+  for (Json invited : visit.content["friends"]) {
+    invited["id"] = id++;
+    invited["isRegistered"] = Number(invited, "isRegistered") != 0;
+    list.push_back(std::move(invited));
+  }
   return {{"friendsCount", list.size()}, {"friendsList", list}};
 }
 
@@ -65,8 +81,11 @@ std::string SeasonRanking(Visit& visit) {
 std::string LotteryWinners(Visit& visit) {
   const Json& rivals = visit.content["rivals"];
   std::string text = Text(visit.content, "lotteryHeading");
+  const Json& prizes = visit.content["lotteryPrizes"];
   for (size_t place = 0; place < std::min(kWinners, rivals.size()); ++place) {
-    text += fmt::format("\n{}. {}", place + 1, Text(rivals[(visit.Season() + place) % rivals.size()], "nickName"));
+    const std::string name = Text(rivals[(visit.Season() + place) % rivals.size()], "nickName");
+    text += fmt::format("\n{}. {}", PersianNumber(place + 1), name);
+    if (place < prizes.size()) text += fmt::format(" — {}", prizes[place].get<std::string>());
   }
   return text;
 }

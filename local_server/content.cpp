@@ -26,7 +26,9 @@ constexpr const char* kShape = R"({
                 "ShowPlayerCode": 0, "code": "", "checkSeconds": 0, "days": 0}],
   "prizes": [{"id": 0, "coinName": "", "coinNameFa": "", "coinAmount": "", "coinImage": "", "price": 0,
               "allCapacity": 0, "taken": 0, "checkSeconds": 0}],
-  "rivals": [{"nickName": "", "avatarId": 0, "starCoins": 0, "seasonCoins": 0}]
+  "rivals": [{"nickName": "", "avatarId": 0, "starCoins": 0, "seasonCoins": 0}],
+  "friends": [{"nickName": "", "avatarId": 0, "starCoins": 0, "isRegistered": 0}],
+  "lotteryPrizes": [""]
 })";
 
 Json Read(const engine::Node& node, const Json& shape);

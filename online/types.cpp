@@ -4,6 +4,17 @@
 #include "engine/ui/vector_image.h"
 #include "online/ads/ad_test.h"
 #include "online/ads/ads_ui_handler.h"
+#include "online/lottery/ranking_lottery_dialog.h"
+#include "online/lottery/ranking_lottery_place.h"
+#include "online/lottery/winners_page_controller.h"
+#include "online/profile/avatar_item_reference.h"
+#include "online/profile/edit_avatar_dialog.h"
+#include "online/profile/edit_name_dialog.h"
+#include "online/profile/profile_manager.h"
+#include "online/ranking/friend_item_reference.h"
+#include "online/ranking/player_friends_list.h"
+#include "online/ranking/ranking_dialog.h"
+#include "online/ranking/ranking_manager.h"
 #include "online/registration/id_code_register_dialog.h"
 #include "online/registration/phone_register_dialog.h"
 #include "online/registration/player_register_manager.h"
@@ -27,6 +38,9 @@ void AddOnlineTypes(engine::TypeRegistry& types) {
             PlayerRegisterManager>();
   types.Add<AdsUIHandler, Test, ShopManagerDemo>();
   types.Add<InAppStoreBazaar, InAppStoreMyket, InAppStorePlay, InAppStoreIOS, ShopSupportDialog, PurchaseReference>();
+  types.Add<ProfileManager, EditAvatarDialog, EditNameDialog, AvatarItemReference>();
+  types.Add<RankingManager, RankingDialog, RankingItem, PlayerFriendsList, FriendItemReference>();
+  types.Add<RankingLotteryDialog, WinnersPageController, RankingLotteryPlace>();
 }
 
 }  // namespace pelmora

@@ -10,6 +10,7 @@ namespace platform {
 namespace {
 
 constexpr size_t kPrefixCharacters = 12;
+constexpr size_t kCodeSecretCharacters = 8;
 
 void Apply(engine::AssetStore& assets, std::string_view text, const std::string& file, Settings& settings) {
   const engine::Node document = engine::ParseYaml(text, file);
@@ -20,6 +21,10 @@ void Apply(engine::AssetStore& assets, std::string_view text, const std::string&
   const auto isAscii = [](unsigned char c) { return c < 0x80; };
   if (prefix.size() != kPrefixCharacters || !std::ranges::all_of(prefix, isAscii)) {
     document.Fail("savePasswordPrefix must be 12 ASCII characters");
+  }
+  const std::string& secret = settings.playerCodeSecret;
+  if (secret.size() != kCodeSecretCharacters || !std::ranges::all_of(secret, isAscii)) {
+    document.Fail("playerCodeSecret must be 8 ASCII characters");
   }
 }
 

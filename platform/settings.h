@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/fields.h"
@@ -20,8 +21,11 @@ struct Settings {
   std::string gamePageAddress;
   std::string bannerAddress;
   std::string savePasswordPrefix;
+  int64_t playerCodeXorKey = 0;  ///< The mask of the player codes, as the game server has it.
+  std::string playerCodeSecret;  ///< Their eight-character signing key, as the game server has it.
 
-  BIND_FIELDS(market, packageId, serverHost, caFile, gamePageAddress, bannerAddress, savePasswordPrefix)
+  BIND_FIELDS(market, packageId, serverHost, caFile, gamePageAddress, bannerAddress, savePasswordPrefix,
+              playerCodeXorKey, playerCodeSecret)
 };
 
 /// The defaults, overridden by whatever the user's file sets if there is one. Throws a DataError for bad data.

@@ -167,9 +167,11 @@ TEST_F(LocalServer, AReferralPaysBothOnceThePhoneIsConfirmed) {
   AskForCode(invited);
   EXPECT_EQ(EnterCode(invited, LastCode())["starCoins"], 500);
   EXPECT_EQ(Account(inviter)["starCoins"], 500);
-  EXPECT_EQ(
-      Post("GetFriendsList", inviter)["friendsList"],
-      Json::parse(R"([{"id": 2, "nickName": "علی رضا", "starCoins": 500, "avatarId": 3, "isRegistered": true}])"));
+  // The real friends come first, then the stand-in ones that every player has.
+  const Json friends = Post("GetFriendsList", inviter);
+  EXPECT_EQ(friends["friendsList"][0],
+            Json::parse(R"({"id": 2, "nickName": "علی رضا", "starCoins": 500, "avatarId": 3, "isRegistered": true})"));
+  EXPECT_EQ(friends["friendsCount"], friends["friendsList"].size());
 }
 
 TEST_F(LocalServer, ExchangeDrawsOnAPoolThatRefillsAndFeedsTheBoards) {
@@ -275,7 +277,7 @@ TEST_F(LocalServer, EveryAddressThatItGivesOutAnswers) {
   EXPECT_GT(addresses.size(), 3u);
   for (const std::string& address : addresses) EXPECT_NE(Get(address), "failed") << address;
   EXPECT_EQ(Get("V1.0/time.php"), std::to_string(now));
-  EXPECT_NE(Get("Lottery_Winners.txt").find("\n5. "), std::string::npos);
+  EXPECT_NE(Get("Lottery_Winners.txt").find("\n۵. "), std::string::npos);
   EXPECT_EQ(Get("pictures/../content.yaml"), "failed");
 }
 

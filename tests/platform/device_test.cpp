@@ -52,7 +52,8 @@ TEST(Settings, TheUsersFileOverridesOnlyWhatItSetsAndBadOnesAreExplained) {
   std::ofstream(file) << "# nothing";
   EXPECT_EQ(LoadSettings(assets, file).market, GameMarket::GooglePlay);
 
-  for (const char* bad : {"market: Mykit", "serverHots: x", "savePasswordPrefix: sesame", "[1]"}) {
+  for (const char* bad :
+       {"market: Mykit", "serverHots: x", "savePasswordPrefix: sesame", "playerCodeSecret: sesame", "[1]"}) {
     std::ofstream(file) << bad;
     EXPECT_THAT([&] { LoadSettings(assets, file); },
                 testing::ThrowsMessage<engine::DataError>(AllOf(HasSubstr(file), Not(HasSubstr("sesame")))));

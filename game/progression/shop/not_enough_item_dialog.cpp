@@ -33,6 +33,11 @@ void NotEnoughItem_Dialog::OnClickShop() {
   SelectOptions();
 }
 
+void NotEnoughItem_Dialog::OnClickInvite() {
+  openFriendsList();
+  SelectOptions();
+}
+
 void NotEnoughItem_Dialog::SelectOptions() {
   const Callback<> chosen = std::exchange(OnSelectOptions, {});
   chosen();

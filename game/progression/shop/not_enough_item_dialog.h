@@ -31,7 +31,12 @@ class NotEnoughItem_Dialog : public Component {
   // Each option row's button: what the option does, then the caller's callback, then the dialog closes.
   void OnClickGamePlay() { SelectOptions(); }
   void OnClickShop();
+  /// Opens the friends list, from which the player shares the referral code that earns brand coins.
+  void OnClickInvite();
   void SelectOptions();
+
+  /// The online features live above the game, so they hand over how they open.
+  void SetFriendsListOpener(Callback<> open) { openFriendsList = std::move(open); }
 
   /// Closes without the caller's callback.
   void OnClickClose();
@@ -49,9 +54,10 @@ class NotEnoughItem_Dialog : public Component {
   std::vector<ItemInfo> itemInfos;
   std::vector<Ref<NotEnoughItem_Item>> notEnoughItemItems;
   Callback<> OnSelectOptions;
+  Callback<> openFriendsList;
 
   BIND_FIELDS(dialog, itemIcon, itemNameText, itemCountText, itemInfos, notEnoughItemItems)
-  BIND_METHODS(OnClickGamePlay, OnClickShop, SelectOptions, OnClickClose)
+  BIND_METHODS(OnClickGamePlay, OnClickShop, OnClickInvite, SelectOptions, OnClickClose)
 };
 
 }  // namespace pelmora

@@ -18,10 +18,27 @@ using namespace pelmora;
 constexpr double kThinkingSeconds = 0.2;
 
 // The most urgent first.
-constexpr Chore kChores[] = {ClaimLevelReward, LeaveNotEnough,  DeclineRating, LeaveSkinShop,  CloseTradeSummary,
-                             ReadLesson,       BuyInOpenDialog, SitOutTour,    KeepTrading,    ChaseThief,
-                             GoToUpgrades,     Build,           Repair,        SolveProblem,   Collect,
-                             OpenTradeRoom,    FollowTutorial,  Deliver,       FillEmptyShelf, Serve,
+constexpr Chore kChores[] = {ClaimLevelReward,
+                             LeaveNotEnough,
+                             DeclineRating,
+                             LeaveSkinShop,
+                             LeaveLottery,
+                             CloseTradeSummary,
+                             ReadLesson,
+                             BuyInOpenDialog,
+                             SitOutTour,
+                             KeepTrading,
+                             ChaseThief,
+                             GoToUpgrades,
+                             Build,
+                             Repair,
+                             SolveProblem,
+                             Collect,
+                             OpenTradeRoom,
+                             FollowTutorial,
+                             Deliver,
+                             FillEmptyShelf,
+                             Serve,
                              TopUpShelf};
 
 }  // namespace

@@ -80,4 +80,7 @@ bool FollowTutorial(Autoplayer& player);
 /// and the shop with its payment sheet: the player keeps the look that there is and spends no real money.
 bool LeaveSkinShop(Autoplayer& player);
 
+/// Closes the lottery, which opens when the way crosses its spot in the region-bound edition.
+bool LeaveLottery(Autoplayer& player);
+
 }  // namespace drive

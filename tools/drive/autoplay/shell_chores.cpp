@@ -28,4 +28,6 @@ bool LeaveSkinShop(Autoplayer& player) {
          TapIfShown(player, "Purchase Sheet/Sheet/Panel/Buttons/Cancel");
 }
 
+bool LeaveLottery(Autoplayer& player) { return TapIfShown(player, "Lottery/Dialog/Panel/Close"); }
+
 }  // namespace drive
