@@ -14,6 +14,7 @@
 #include "game/events/trade_room/types.h"
 #include "game/events/types.h"
 #include "game/path_finding/types.h"
+#include "game/tables/types.h"
 #include "game/progression/cities/types.h"
 #include "game/progression/types.h"
 #include "game/simulation/customers/types.h"
@@ -56,6 +57,7 @@ void AddComponentTypes(engine::TypeRegistry& types) {
   AddCityTypes(types);
   AddPathFindingTypes(types);
   AddDeveloperTypes(types);
+  AddTableTypes(types);
   AddTradeRoomTypes(types);
   AddEventTypes(types);
   AddOnlineTypes(types);

@@ -19,6 +19,10 @@ std::string ShippedAssets() {
 }  // namespace
 
 Game::Game(GameOptions options) : world(std::move(options.world)), firstScene(std::move(options.firstScene)) {
+  // A developer's scenes play on saves of their own, never on the player's.
+  if (options.device.dataDir.empty() && firstScene.starts_with("Developer")) {
+    options.device.dataDir = platform::UserFolders::Find("").saves + "/developer";
+  }
   options.assets.push_back(ShippedAssets());
   auto& assets = world.Provide<engine::AssetStore>(std::move(options.assets));
   auto& device = world.Provide<platform::Device>(platform::DeviceOnDisk(options.device, assets));

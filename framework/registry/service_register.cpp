@@ -56,6 +56,7 @@ static constexpr Slot kSlots[] = {
     {"pathRequestManager", As<class PathRequestManager>},
     {"pathFindingManager", As<class PathFindingManager>},
     {"gridCreator", As<class GridCreator>},
+    {"tableManager", As<class TableManager>},
     {"playerLevelManager", As<class PlayerLevelManager>},
     {"cameraManager", As<class CameraManager>},
     {"particleAnimationManager", As<class PropertyItemParticleAnimationManager>},
