@@ -4,6 +4,19 @@
 #include "engine/ui/vector_image.h"
 #include "online/ads/ad_test.h"
 #include "online/ads/ads_ui_handler.h"
+#include "online/limited_prizes/limited_prizes_dialog.h"
+#include "online/limited_prizes/limited_prizes_item_reference.h"
+#include "online/limited_prizes/limited_prizes_manager.h"
+#include "online/limited_prizes/limited_reward_place_controller.h"
+#include "online/missions/mission_dialog.h"
+#include "online/missions/mission_id_item.h"
+#include "online/missions/mission_item_reference.h"
+#include "online/missions/mission_manager.h"
+#include "online/missions/mission_place_controller.h"
+#include "online/news/news_dialog.h"
+#include "online/news/news_item_reference.h"
+#include "online/news/news_manager.h"
+#include "online/news/news_pop_up.h"
 #include "online/registration/id_code_register_dialog.h"
 #include "online/registration/phone_register_dialog.h"
 #include "online/registration/player_register_manager.h"
@@ -21,6 +34,9 @@ void AddOnlineTypes(engine::TypeRegistry& types) {
   types.Add<IDCodeRegisterDialog, PhoneRegisterDialog, WarningGameRegisterDialog, WarningVantrelRegisterDialog,
             PlayerRegisterManager>();
   types.Add<AdsUIHandler, Test>();
+  types.Add<NewsManager, NewsDialog, NewsItemReference, NewsPopUp>();
+  types.Add<MissionManager, MissionDialog, MissionItemReference, MissionIdItem, MissionPlaceController>();
+  types.Add<LimitedPrizesManager, LimitedPrizesDialog, LimitedPrizesItemReference, LimitedRewardPlaceController>();
 }
 
 }  // namespace pelmora

@@ -6,6 +6,7 @@
 #include "framework/registry/service_locator.h"
 #include "game/progression/cities/city_manager.h"
 #include "game/progression/shop/shop_manager.h"
+#include "online/missions/mission_manager.h"
 
 namespace pelmora {
 
@@ -26,6 +27,11 @@ void NotEnoughItem_Dialog::Open(CostType costType, Callback<> onSelectOptions) {
   if (costType == CostType::Money) itemIcon->SetSprite(Locate<CityManager>()->CurrentCityInfo()->MoneySprite);
   const bool isCurrency = costType == CostType::Money || costType == CostType::Gem || costType == CostType::VantrelCoin;
   if (isCurrency) itemCountText->SetText(ToKMBFormat(Locate<ShopManager>()->Balance(costType)));
+}
+
+void NotEnoughItem_Dialog::OnClickMissions() {
+  Locate<MissionManager>()->OnClickOpenDialog();
+  SelectOptions();
 }
 
 void NotEnoughItem_Dialog::SelectOptions() {

@@ -30,6 +30,8 @@ class NotEnoughItem_Dialog : public Component {
 
   // Each option row's button: what the option does, then the caller's callback, then the dialog closes.
   void OnClickGamePlay() { SelectOptions(); }
+  /// The missions, which pay in the currencies that the region-bound edition keeps on the server.
+  void OnClickMissions();
   void SelectOptions();
 
   /// Closes without the caller's callback.
@@ -50,7 +52,7 @@ class NotEnoughItem_Dialog : public Component {
   Callback<> OnSelectOptions;
 
   BIND_FIELDS(dialog, itemIcon, itemNameText, itemCountText, itemInfos, notEnoughItemItems)
-  BIND_METHODS(OnClickGamePlay, SelectOptions, OnClickClose)
+  BIND_METHODS(OnClickGamePlay, OnClickMissions, SelectOptions, OnClickClose)
 };
 
 }  // namespace pelmora

@@ -18,9 +18,22 @@ using namespace pelmora;
 constexpr double kThinkingSeconds = 0.2;
 
 // The most urgent first.
-constexpr Chore kChores[] = {ClaimLevelReward, LeaveNotEnough, DeclineRating,  LeaveSkinShop, ReadLesson,
-                             BuyInOpenDialog,  SitOutTour,     GoToUpgrades,   Build,         Collect,
-                             FollowTutorial,   Deliver,        FillEmptyShelf, Serve,         TopUpShelf};
+constexpr Chore kChores[] = {ClaimLevelReward,
+                             LeaveNotEnough,
+                             LeaveOnlineDialogs,
+                             DeclineRating,
+                             LeaveSkinShop,
+                             ReadLesson,
+                             BuyInOpenDialog,
+                             SitOutTour,
+                             GoToUpgrades,
+                             Build,
+                             Collect,
+                             FollowTutorial,
+                             Deliver,
+                             FillEmptyShelf,
+                             Serve,
+                             TopUpShelf};
 
 }  // namespace
 

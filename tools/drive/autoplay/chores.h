@@ -44,6 +44,9 @@ bool ClaimLevelReward(Autoplayer& player);
 /// Goes back to play from the dialog of a payment that fell short.
 bool LeaveNotEnough(Autoplayer& player);
 
+/// Closes the news, missions and prizes dialogs, which a spot or the start opens.
+bool LeaveOnlineDialogs(Autoplayer& player);
+
 // tutorial_chores.cpp
 
 /// Closes an open tutorial dialog once it has been read.

@@ -27,4 +27,11 @@ bool LeaveSkinShop(Autoplayer& player) {
          TapIfShown(player, "Building Skins/Dialog/Panel/Close");
 }
 
+bool LeaveOnlineDialogs(Autoplayer& player) {
+  return TapIfShown(player, "News Pop Up/Dialog/Panel/Close") || TapIfShown(player, "News/Dialog/Panel/Close") ||
+         TapIfShown(player, "Missions/Needs/Panel/Close") || TapIfShown(player, "Missions/Sign Up/Panel/Close") ||
+         TapIfShown(player, "Missions/Dialog/Panel/Close") || TapIfShown(player, "Limited Prizes/Buy/Panel/Close") ||
+         TapIfShown(player, "Limited Prizes/Dialog/Panel/Close");
+}
+
 }  // namespace drive
