@@ -1,5 +1,6 @@
 #include "online/missions/mission_id_item.h"
 
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
 namespace pelmora {
@@ -8,7 +9,7 @@ void MissionIdItem::Initialize(const MissionsDetail& detail) {
   _missionsDetail = detail;
   titleText->SetText(detail.title);
   loading->SetActive(true);
-  if (!detail.icon.empty()) picture.Load(*this, detail.icon, icon, {}, loading);
+  if (!detail.icon.empty()) picture.Load(*this, detail.icon, icon, icon->Self(), loading);
 }
 
 }  // namespace pelmora

@@ -51,7 +51,7 @@ void MissionItemReference::Init(const MissionsDetail& detail, MissionManager& ma
   if (readyDialog->IsActive() && _detail.claimTimeRemaining >= 1 && _detail.claimTimeRemaining <= kLongestCountdown) {
     countdown = Start(ClaimCountdown(_detail.claimTimeRemaining));
   }
-  if (!_detail.icon.empty()) picture.Load(*this, _detail.icon, icon, {}, {});
+  if (!_detail.icon.empty()) picture.Load(*this, _detail.icon, icon, iconObject, {});
   ShowRewards();
 }
 

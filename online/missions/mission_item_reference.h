@@ -76,6 +76,7 @@ class MissionItemReference : public Component {
   RewardReference rewardReferencesMoney;
   RewardReference rewardReferencesGem;
   Ref<engine::Image> icon;
+  OptionalRef<Object> iconObject;  ///< Shown once the picture has come, over the template's own.
   Ref<engine::Label> titleText;
   Ref<engine::Label> actionBtnText;
   Ref<engine::Label> descriptionText;
@@ -103,7 +104,7 @@ class MissionItemReference : public Component {
   bool initialized = false;
   RemotePicture picture;
 
-  BIND_FIELDS(_animator, rewardReferencesVantrel, rewardReferencesMoney, rewardReferencesGem, icon, titleText,
+  BIND_FIELDS(_animator, rewardReferencesVantrel, rewardReferencesMoney, rewardReferencesGem, icon, iconObject, titleText,
               actionBtnText, descriptionText, claimRemainingTimeText, codeInputField, openIcon, doneButton, goButton,
               enterCodeDialog, expiredDialog, readyDialog, alreadyClaimDialog, remainingTime, claimRemainingTime,
               textDescription, copyText, lockObject, MoneyImage)
