@@ -40,8 +40,9 @@ void MissionManager::ShowBadges(bool shown) {
 
 void MissionManager::CheckNotification(const std::vector<MissionsDetail>& missions, bool save) {
   const int newest = missions.empty() ? -1 : std::ranges::max(missions, {}, &MissionsDetail::id).id;
-  ShowBadges(Preferences().GetInt(CheckNewMissionKey, 0) < newest);
+  // The list that the player now sees is stored first, so that the badge goes as the dialog opens.
   if (save) Preferences().SetInt(CheckNewMissionKey, newest);
+  ShowBadges(Preferences().GetInt(CheckNewMissionKey, 0) < newest);
 }
 
 void MissionManager::SetMissionPlaceController() {

@@ -49,8 +49,15 @@ Json SetServer(Driver& driver, Arguments& arguments) {
     StandIn(driver).SetOldestVersion(engine::Saturate<int>(version));
   } else if (what == "grant") {
     Grant(driver, arguments);
+  } else if (what == "wallet-sign-up") {
+    arguments.End();
+    using pelmora::SaveManager;
+    const int account = SaveManager::Load(SaveManager::USER_ID, SaveManager::Default_User_Id);
+    if (!StandIn(driver).SignUpWallet(account)) throw Failure("this device has no account on the server yet");
   } else {
-    throw Failure("write: server maintenance on|off, server oldest-version N, or server grant gems|brand-coins N");
+    throw Failure(
+        "write: server maintenance on|off, server oldest-version N, server grant gems|brand-coins N, or server "
+        "wallet-sign-up");
   }
   return {};
 }
