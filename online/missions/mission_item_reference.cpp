@@ -103,6 +103,9 @@ void MissionItemReference::CheckIsLock(std::vector<Ref<MissionItemReference>> pr
   for (const Ref<MissionItemReference>& row : missionItemReferences) {
     if (row && !row->IsFinished()) lockObject->SetActive(true);
   }
+  // A locked mission cannot be begun; once open, it offers its way again.
+  const bool canBegin = !IsReported(_detail) && !_detail.isExpired && !doneButton->IsActive();
+  goButton->SetActive(canBegin && !lockObject->IsActive());
 }
 
 void MissionItemReference::OnEnable() {

@@ -104,10 +104,10 @@ class MissionItemReference : public Component {
   bool initialized = false;
   RemotePicture picture;
 
-  BIND_FIELDS(_animator, rewardReferencesVantrel, rewardReferencesMoney, rewardReferencesGem, icon, iconObject, titleText,
-              actionBtnText, descriptionText, claimRemainingTimeText, codeInputField, openIcon, doneButton, goButton,
-              enterCodeDialog, expiredDialog, readyDialog, alreadyClaimDialog, remainingTime, claimRemainingTime,
-              textDescription, copyText, lockObject, MoneyImage)
+  BIND_FIELDS(_animator, rewardReferencesVantrel, rewardReferencesMoney, rewardReferencesGem, icon, iconObject,
+              titleText, actionBtnText, descriptionText, claimRemainingTimeText, codeInputField, openIcon, doneButton,
+              goButton, enterCodeDialog, expiredDialog, readyDialog, alreadyClaimDialog, remainingTime,
+              claimRemainingTime, textDescription, copyText, lockObject, MoneyImage)
   BIND_METHODS(OnClickGoChallenge, OnClickSendCode, OnClickClaimReward, OnClickLock, OnClickOpenDescription,
                CopyReferralCode, OpenUrl, OpenVantrelDialog)
 };
