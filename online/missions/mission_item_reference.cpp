@@ -17,6 +17,7 @@ namespace pelmora {
 namespace {
 
 constexpr int kRatingMission = 1;
+constexpr int kWalletSignUp = 1;  ///< The mission type of signing up on the Vantrel wallet.
 constexpr int64_t kLongestCountdown = 60;
 constexpr std::string_view kPlayerCodePrefix = "insta_msn_";
 
@@ -133,6 +134,10 @@ void MissionItemReference::OnClickOpenDescription() {
 void MissionItemReference::OnClickGoChallenge() {
   if (checkPlayerRegister && ServerManager::PlayerServerData->authDone == 0) {
     missionDialog->OpenWarningGameRegister();
+    return;
+  }
+  if (_detail.missionType == kWalletSignUp) {
+    missionDialog->OpenVantrelDialog(*this);  // The sign-up panel opens the link and then marks the mission gone to.
     return;
   }
   if (_detail.id != kRatingMission) {
