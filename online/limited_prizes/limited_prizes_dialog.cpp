@@ -103,7 +103,11 @@ void LimitedPrizesDialog::MoveCurrent(Object& parent) {
   row.Self().SetParent(parent, engine::Keep::Local);
   CheckItemsParents();
   // The row that moved away may have been the last one left to buy.
-  messageObject->SetActive(readyItemParent->ChildCount() < 2);
+  const bool noneLeft =
+      std::ranges::none_of(limitedPrizesItemReferences, [this](const Ref<LimitedPrizesItemReference>& r) {
+        return r && r->Self().Parent() == readyItemParent.Get() && IsOpenToBuy(r->Reward());
+      });
+  messageObject->SetActive(noneLeft);
   buyPanel->SetActive(false);
 }
 

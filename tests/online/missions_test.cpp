@@ -72,9 +72,11 @@ TEST_F(Missions, TheClaimCountdownRunsOnlyForTheLastMinute) {
 TEST_F(Missions, RefusedReportsAndClaimsSayWhy) {
   Open({Mission(1, R"("checkState": 1)"), Mission(2)});
   Toasts();
-  const std::pair<int, const char*> reports[] = {
-      {6, "زمان ماموریت منقضی شده"}, {7, "کد صحیح نیست"}, {8, "خطا در اتصال"}, {9, "قبلا جایزه رو گرفتید"},
-      {42, "خطا در اتصال"}};
+  const std::pair<int, const char*> reports[] = {{6, "زمان ماموریت منقضی شده"},
+                                                 {7, "کد صحیح نیست"},
+                                                 {8, "خطا در اتصال"},
+                                                 {9, "قبلا جایزه رو گرفتید"},
+                                                 {42, "خطا در اتصال"}};
   for (const auto& [code, text] : reports) {
     Answer(fmt::format(R"({{"success": false, "errorCode": {}}})", code));
     Row(1).OpenUrl();
@@ -111,7 +113,8 @@ TEST_F(Missions, AMoneyRewardClaimedByItsCodeIsSavedAtOnceAndOpensTheMissionsWai
   Await();
   EXPECT_TRUE(Shows(Row(1), "Buttons/Claimed"));
   EXPECT_EQ(Money(), before + 750);
-  const std::string key = fmt::format("{}{}", SaveManager::PlayerProperties, GameDataLoader::current->currentMapData->id);
+  const std::string key =
+      fmt::format("{}{}", SaveManager::PlayerProperties, GameDataLoader::current->currentMapData->id);
   EXPECT_EQ(SaveManager::Load<PropertiesManager::PropertyData>(key).money, before + 750);
   EXPECT_FALSE(Shows(Row(0), "Top/Lock"));  // Mission 99 is in no row, and holds nothing back.
   EXPECT_TRUE(Shows(Row(0), "Buttons/Go"));

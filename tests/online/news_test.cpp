@@ -1,9 +1,9 @@
+#include "engine/ui/label.h"
 #include "online/news/news_dialog.h"
 #include "online/news/news_item_reference.h"
 #include "online/news/news_manager.h"
 #include "online/news/news_pop_up.h"
 #include "online/server/server_manager.h"
-#include "engine/ui/label.h"
 #include "tests/online/online_stage.h"
 
 namespace pelmora {
@@ -64,7 +64,8 @@ TEST_F(News, TheBadgeAndOnePopUpTellOfNewerItemsUntilTheDialogOpens) {
   EXPECT_EQ(Preference(NewsManager::CheckNewNewsKey), 7);
   EXPECT_EQ(Preference(NewsManager::CheckNewPopUpNewsKey), 7);
   std::vector<bool> marks;
-  for (const Ref<NewsItemReference>& row : Dialog().Rows()) marks.push_back(row->Self().Find("Heading/New")->IsActive());
+  for (const Ref<NewsItemReference>& row : Dialog().Rows())
+    marks.push_back(row->Self().Find("Heading/New")->IsActive());
   EXPECT_EQ(marks, (std::vector<bool>{false, true, true}));
 }
 
@@ -79,8 +80,13 @@ TEST_F(News, TheStartThatRegisteredThePlayerShowsTheBadgeButNoPopUp) {
 
 TEST_F(News, HostileTextsALongListAndBrokenPicturesLeaveAUsableDialog) {
   const std::string hostile[] = {
-      "", std::string(3000, 'W'), "\U0001F600\U0001F4AA", "\u202Eمعکوس\u202C\u200F", "{0} {} %s %n $news.title",
-      "\x01\x02\t\r", "\" یک \\ دو",
+      "",
+      std::string(3000, 'W'),
+      "\U0001F600\U0001F4AA",
+      "\u202Eمعکوس\u202C\u200F",
+      "{0} {} %s %n $news.title",
+      "\x01\x02\t\r",
+      "\" یک \\ دو",
   };
   std::vector<std::string> items;
   for (int id = 1; id <= 240; ++id) {
