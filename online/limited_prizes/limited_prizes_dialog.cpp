@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "framework/device/keslin_android_helper.h"
 #include "framework/prices/number_text.h"
@@ -70,6 +71,7 @@ void LimitedPrizesDialog::Open(const LimitedRewardList& list) {
 
 void LimitedPrizesDialog::CheckItemsParents() {
   for (const Ref<NewContentSizeFitter>& fitter : newContentSizeFitters) fitter->Refresh(0.1f);
+  if (newContentSizeFitters.empty()) engine::UpdateLayout();  // The groups have moved rows: lay them out now.
 }
 
 void LimitedPrizesDialog::OnItemSelected(LimitedPrizesItemReference& row) {

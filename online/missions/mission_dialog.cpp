@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/image.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/scroll_view.h"
@@ -124,7 +125,11 @@ void MissionDialog::OnCheckUnlockChallenges() {
 }
 
 void MissionDialog::OnRefreshSize() {
-  if (newContentSizeFitter) newContentSizeFitter->Refresh(0.1f);
+  if (newContentSizeFitter) {
+    newContentSizeFitter->Refresh(0.1f);
+  } else {
+    engine::UpdateLayout();
+  }
 }
 
 void MissionDialog::OpenVantrelDialog(MissionItemReference& row) {

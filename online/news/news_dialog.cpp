@@ -1,5 +1,6 @@
 #include "online/news/news_dialog.h"
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/device/analytics_manager.h"
 #include "framework/shell/layout_components.h"
@@ -28,7 +29,11 @@ void NewsDialog::OpenDialog(const std::vector<NewsItem>& items, int lastNewsId) 
 }
 
 void NewsDialog::OnClickItem() {
-  if (contentFitter) contentFitter->Refresh(0.1f);
+  if (contentFitter) {
+    contentFitter->Refresh(0.1f);
+  } else {
+    engine::UpdateLayout();
+  }
 }
 
 void NewsDialog::CloseDialog() {
