@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/ui/image.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/scroll_view.h"

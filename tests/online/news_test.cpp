@@ -25,10 +25,11 @@ std::string Escaped(std::string_view text) {
   return escaped;
 }
 
-std::string Item(int id, int isPopup, const std::string& title = "خبر", const std::string& banner = "") {
-  return fmt::format(R"({{"id": {}, "title": "{}", "description": "متن", "banner_wide": "{}", "banner_full": "{}",
+std::string Item(int id, int isPopup, const std::string& title = "خبر", const std::string& banner = "",
+                 const std::string& description = "متن") {
+  return fmt::format(R"({{"id": {}, "title": "{}", "description": "{}", "banner_wide": "{}", "banner_full": "{}",
                          "actionLink": "https://example.com/", "actionText": "برو", "isPopup": {}}})",
-                     id, Escaped(title), banner, banner, isPopup);
+                     id, Escaped(title), Escaped(description), banner, banner, isPopup);
 }
 
 /// The game scene in the region-bound edition, whose quiet news read at the start gets `items`.
@@ -67,6 +68,26 @@ TEST_F(News, TheBadgeAndOnePopUpTellOfNewerItemsUntilTheDialogOpens) {
   for (const Ref<NewsItemReference>& row : Dialog().Rows())
     marks.push_back(row->Self().Find("Heading/New")->IsActive());
   EXPECT_EQ(marks, (std::vector<bool>{false, true, true}));
+}
+
+TEST_F(News, OnlyADescriptionOverSeventyUnitsOpensFolded) {
+  std::string persian;
+  for (int i = 0; i < 35; ++i) persian += "ب";  // 35 units in 70 bytes.
+  Start({Item(1, 0, "", "", std::string(69, 'a')), Item(2, 0, "", "", std::string(70, 'a')),
+         Item(3, 0, "", "", std::string(71, 'a')), Item(4, 0, "", "", persian + persian),
+         Item(5, 0, "", "", std::string(69, 'a') + "\U0001F600")});
+  Find<NewsManager>("/Managers/News").OnClickOpenDialog();
+  Await();
+  std::vector<bool> folded, whole;
+  for (const Ref<NewsItemReference>& row : Dialog().Rows()) {
+    folded.push_back(row->Self().Find("Buttons/More")->IsActive());
+    whole.push_back(row->Self().Find("Buttons/Ok")->IsActive() && row->Self().Find("Description")->IsActive());
+  }
+  EXPECT_EQ(folded, (std::vector<bool>{false, false, true, false, true}));
+  EXPECT_EQ(whole, (std::vector<bool>{true, true, false, true, false}));
+  Dialog().Rows()[2]->OnClickNews();
+  EXPECT_FALSE(Dialog().Rows()[2]->Self().Find("Buttons/More")->IsActive());
+  EXPECT_TRUE(Dialog().Rows()[2]->Self().Find("Buttons/Ok")->IsActive());
 }
 
 TEST_F(News, TheStartThatRegisteredThePlayerShowsTheBadgeButNoPopUp) {
