@@ -80,6 +80,7 @@ void MissionItemReference::UpdateDialog() {
   const bool open = !IsReported(_detail) && !_detail.isExpired;
   goButton->SetActive(open);
   doneButton->SetActive(false);
+  FitButtons();
 }
 
 Routine MissionItemReference::ClaimCountdown(int64_t seconds) {
@@ -107,6 +108,7 @@ void MissionItemReference::CheckIsLock(std::vector<Ref<MissionItemReference>> pr
   // A locked mission cannot be begun; once open, it offers its way again.
   const bool canBegin = !IsReported(_detail) && !_detail.isExpired && !doneButton->IsActive();
   goButton->SetActive(canBegin && !lockObject->IsActive());
+  FitButtons();
 }
 
 void MissionItemReference::OnEnable() {
@@ -155,6 +157,15 @@ void MissionItemReference::OnClickGoChallenge() {
 void MissionItemReference::DoneMission() {
   goButton->SetActive(false);
   doneButton->SetActive(true);
+  FitButtons();
+}
+
+void MissionItemReference::FitButtons() {
+  Object* line = goButton->Parent();
+  if (!line) return;
+  bool any = false;
+  for (const Object* button : line->Children()) any = any || button->IsActive();
+  line->SetActive(any);
 }
 
 void MissionItemReference::OpenUrl() {
@@ -187,6 +198,7 @@ void MissionItemReference::OnSuccessCheckChallenge(const MissionStatus& status) 
   readyDialog->SetActive(true);
   claimRemainingTimeText->SetText(TimeToString(status.timeToCheck));
   claimRemainingTime->SetActive(status.timeToCheck > 0);
+  FitButtons();
 }
 
 void MissionItemReference::OnErrorGoChallenge(int code) {
@@ -220,6 +232,7 @@ void MissionItemReference::ShowClaimed() {
   remainingTime->SetActive(false);
   claimRemainingTime->SetActive(false);
   lockObject->SetActive(false);
+  FitButtons();
 }
 
 void MissionItemReference::OnErrorClaimReward(int code) {

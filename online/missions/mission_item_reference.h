@@ -70,6 +70,8 @@ class MissionItemReference : public Component {
   void OnErrorClaimReward(int code);
   void ClaimReward();
   void ShowClaimed();
+  /// The line of buttons takes room only while something in it shows.
+  void FitButtons();
 
   OptionalRef<engine::Pop> _animator;
   RewardReference rewardReferencesVantrel;

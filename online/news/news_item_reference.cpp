@@ -57,6 +57,12 @@ void NewsItemReference::Close() {
   moreButtonObject->SetActive(folds);
   descriptionObject->SetActive(!folds && length > 0);
   okButtonObject->SetActive(!folds && !currentNewsItem.actionLink.empty());
+  FitButtons();
+}
+
+void NewsItemReference::FitButtons() {
+  if (Object* line = okButtonObject->Parent())
+    line->SetActive(okButtonObject->IsActive() || moreButtonObject->IsActive());
 }
 
 void NewsItemReference::Open() {
@@ -65,6 +71,7 @@ void NewsItemReference::Open() {
   moreButtonObject->SetActive(false);
   descriptionObject->SetActive(!currentNewsItem.description.empty());
   okButtonObject->SetActive(!currentNewsItem.actionLink.empty());
+  FitButtons();
 }
 
 void NewsItemReference::OnClickNews() {

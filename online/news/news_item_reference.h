@@ -39,6 +39,9 @@ class NewsItemReference : public Component {
   Event<> OnClick;
 
  private:
+  /// The line of buttons takes room only while one of them shows.
+  void FitButtons();
+
   Ref<Object> newNewsObject;
   Ref<Object> thumbnailLoadingObject;
   Ref<Object> thumbnailImageObject;

@@ -10,12 +10,14 @@ constexpr size_t kShortestCode = 12;
 
 }  // namespace
 
+// A negative number, which no server id gives, is read as its unsigned bits rather than indexing outside the digits.
 std::string PlayerIdEncoder::ToBase62(int64_t num) {
+  auto rest = static_cast<uint64_t>(num);
   std::string text;
   do {
-    text.insert(text.begin(), BASE62_CHARS[static_cast<size_t>(num % 62)]);
-    num /= 62;
-  } while (num > 0);
+    text.insert(text.begin(), BASE62_CHARS[rest % 62]);
+    rest /= 62;
+  } while (rest > 0);
   return text;
 }
 
