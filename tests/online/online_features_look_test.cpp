@@ -58,15 +58,15 @@ TEST_F(OnlineLook, EveryDialog) {
   if (folder.empty()) GTEST_SKIP() << "PELMORA_SHOTS is not set";
   world.Service<engine::Screen>().Resize(engine::Screen::kDesignWidth, engine::Screen::kDesignHeight);
   ServerManager::LocalIp->iran = true;
-  PlayerServerData& account = *ServerManager::PlayerServerData;
-  account.authDone = 1;
-  account.vtRegistered = 1;
-  account.starCoins = 12'000;
   server.AnswerWith({.body = kLists});
   for (const engine::Locale locale : {engine::Locale::en, engine::Locale::fa}) {
     world.Service<engine::Localization>().Select(locale);
     WalletStage::Play();
     Await();
+    PlayerServerData& account = *ServerManager::PlayerServerData;  // After the start's answers, which rebuild it.
+    account.authDone = 1;
+    account.vtRegistered = 1;
+    account.starCoins = 12'000;
     Shoot("news_pop_up");
     Find<NewsPopUp>("/News Pop Up").OnClickClose();
 
