@@ -14,7 +14,6 @@
 #include "game/events/trade_room/types.h"
 #include "game/events/types.h"
 #include "game/path_finding/types.h"
-#include "game/tables/types.h"
 #include "game/progression/cities/types.h"
 #include "game/progression/types.h"
 #include "game/simulation/customers/types.h"
@@ -28,6 +27,7 @@
 #include "game/simulation/storages/types.h"
 #include "game/simulation/workers/types.h"
 #include "game/simulation/zones/types.h"
+#include "game/tables/types.h"
 #include "online/types.h"
 
 namespace pelmora {

@@ -18,6 +18,7 @@ constexpr int kStillChecking = 7;
 constexpr int kNotReported = 9;
 
 enum PrizeType { kMoney = 1, kStarCoins = 2, kGems = 3 };
+constexpr int64_t kWalletSignUp = 1;  ///< The mission type of signing up on the Vantrel wallet.
 enum CheckState { kOpen = 0, kChecking = 1, kChecked = 2 };
 
 /// How far a player is with a mission.
@@ -91,7 +92,10 @@ Json ListMissions(Visit& visit) {
     mission["remainingTime"] = progress.reported ? 0 : TimeLeft(visit, mission);
     mission["hasCodeValidation"] = !Text(mission, "code").empty();
     mission["icon"] = visit.Address(Text(mission, "icon"));
-    mission["actionLink"] = visit.Address(Text(mission, "actionLink"));
+    // The wallet mission leads to this player's own sign-up page.
+    mission["actionLink"] = Number(mission, "missionType") == kWalletSignUp
+                                ? visit.Address("SignUp.html?token=" + Text(visit.Account(), "signUpToken"))
+                                : visit.Address(Text(mission, "actionLink"));
     mission.erase("code");
   }
   return {{"missionsList", list}};

@@ -210,4 +210,11 @@ bool Server::Grant(int64_t account, int64_t starCoins, int64_t gems) {
   return !granted.is_null();
 }
 
+bool Server::SignUpWallet(int64_t account) {
+  const std::lock_guard lock(running->mutex);
+  const Json signedUp =
+      running->database.Row("UPDATE accounts SET vtRegistered = 1 WHERE id = ? RETURNING id", {account});
+  return !signedUp.is_null();
+}
+
 }  // namespace local_server

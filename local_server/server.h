@@ -45,6 +45,9 @@ class Server {
   /// Adds to an account's balances, as the features that pay them do. False when there is no such account.
   bool Grant(int64_t account, int64_t starCoins, int64_t gems);
 
+  /// Signs an account up on the payment platform, as its sign-up page does. False when there is no such account.
+  bool SignUpWallet(int64_t account);
+
  private:
   struct Running;
   std::unique_ptr<Running> running;

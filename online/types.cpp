@@ -4,9 +4,22 @@
 #include "engine/ui/vector_image.h"
 #include "online/ads/ad_test.h"
 #include "online/ads/ads_ui_handler.h"
+#include "online/limited_prizes/limited_prizes_dialog.h"
+#include "online/limited_prizes/limited_prizes_item_reference.h"
+#include "online/limited_prizes/limited_prizes_manager.h"
+#include "online/limited_prizes/limited_reward_place_controller.h"
 #include "online/lottery/ranking_lottery_dialog.h"
 #include "online/lottery/ranking_lottery_place.h"
 #include "online/lottery/winners_page_controller.h"
+#include "online/missions/mission_dialog.h"
+#include "online/missions/mission_id_item.h"
+#include "online/missions/mission_item_reference.h"
+#include "online/missions/mission_manager.h"
+#include "online/missions/mission_place_controller.h"
+#include "online/news/news_dialog.h"
+#include "online/news/news_item_reference.h"
+#include "online/news/news_manager.h"
+#include "online/news/news_pop_up.h"
 #include "online/profile/avatar_item_reference.h"
 #include "online/profile/edit_avatar_dialog.h"
 #include "online/profile/edit_name_dialog.h"
@@ -41,6 +54,9 @@ void AddOnlineTypes(engine::TypeRegistry& types) {
   types.Add<ProfileManager, EditAvatarDialog, EditNameDialog, AvatarItemReference>();
   types.Add<RankingManager, RankingDialog, RankingItem, PlayerFriendsList, FriendItemReference>();
   types.Add<RankingLotteryDialog, WinnersPageController, RankingLotteryPlace>();
+  types.Add<NewsManager, NewsDialog, NewsItemReference, NewsPopUp>();
+  types.Add<MissionManager, MissionDialog, MissionItemReference, MissionIdItem, MissionPlaceController>();
+  types.Add<LimitedPrizesManager, LimitedPrizesDialog, LimitedPrizesItemReference, LimitedRewardPlaceController>();
 }
 
 }  // namespace pelmora

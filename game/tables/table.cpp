@@ -73,8 +73,10 @@ Routine Table::Eat() {
     if (!item) continue;
     // Eaten items go back to their pool once they have shrunk away.
     engine::tween::Scale(item->Self(), kZero, kShrinkSeconds).OnComplete({this, [item] {
-      if (item) Locate<ItemsManager>()->DeActiveItem(*item);
-    }});
+                                                                            if (item)
+                                                                              Locate<ItemsManager>()->DeActiveItem(
+                                                                                  *item);
+                                                                          }});
   }
   _tableIsNotClean = true;
   for (int piece = 0; piece < count; ++piece) tableTrash->AddItem(tableManager->CreateTrash(), true);

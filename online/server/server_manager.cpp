@@ -340,8 +340,13 @@ void ServerManager::GetLimitedRewardsList(OnRecord<LimitedRewardList> onSuccess,
     onSuccess(record);
     HideLoadingPanel();
   };
+  // A refusal ends the read as a failure does: a player frozen on a spot until the dialog opens must walk again.
+  const auto refused = [onFailed](int) {
+    if (onFailed) onFailed();
+  };
   if (!firstLoad) ShowLoadingPanel();
-  serverConnection.GetLimitedRewardsList(Expect<Record>(succeed, Refusal({}, firstLoad), Failure(onFailed, firstLoad)));
+  serverConnection.GetLimitedRewardsList(
+      Expect<Record>(succeed, Refusal({this, refused}, firstLoad), Failure(onFailed, firstLoad)));
 }
 
 void ServerManager::PlayerClaimLimitedReward(int id, OnRecord<ClaimLimitedReward> onSuccess, OnCode onFailed) {

@@ -103,8 +103,11 @@ TEST_F(Manager, EachOperationTellsItsThreeOutcomesInOrderAndHidesThePanel) {
        "toast", "failed toast"},
       {"purchase", [&] { m.IAB_SendPurchase("", "", Done<IAB_SendPurchaseResult>(), failed, refused); }, true,
        "done loaded", "-1", "failed toast"},
-      {"unseen prizes", [&] { m.GetLimitedRewardsList(Done<LimitedRewardList>(), failed, true); }, false, "done", "",
-       "failed"},
+      // A refused list ends as a failure, so that a player frozen on the prize spot walks again.
+      {"unseen prizes", [&] { m.GetLimitedRewardsList(Done<LimitedRewardList>(), failed, true); }, false, "done",
+       "failed", "failed"},
+      {"prizes", [&] { m.GetLimitedRewardsList(Done<LimitedRewardList>(), failed, false); }, true, "done",
+       "failed toast", "failed toast"},
       {"prize", [&] { m.PlayerClaimLimitedReward(1, Done<ClaimLimitedReward>(), refused); }, true, "done loaded", "-1",
        "0 toast"},
   };

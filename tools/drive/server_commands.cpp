@@ -55,10 +55,15 @@ Json SetServer(Driver& driver, Arguments& arguments) {
     arguments.End();
     if (state != "unknown" && state != "known") throw Failure("write: server payments unknown|known");
     StandIn(driver).SetPaymentsUnknown(state == "unknown");
+  } else if (what == "wallet-sign-up") {
+    arguments.End();
+    using pelmora::SaveManager;
+    const int account = SaveManager::Load(SaveManager::USER_ID, SaveManager::Default_User_Id);
+    if (!StandIn(driver).SignUpWallet(account)) throw Failure("this device has no account on the server yet");
   } else {
     throw Failure(
-        "write: server maintenance on|off, server oldest-version N, server payments unknown|known, or server grant "
-        "gems|brand-coins N");
+        "write: server maintenance on|off, server oldest-version N, server payments unknown|known, server grant "
+        "gems|brand-coins N, or server wallet-sign-up");
   }
   return {};
 }

@@ -24,9 +24,13 @@ constexpr int kFramesToShowALesson = 3;
 
 /// What a player taps, in this order, to get past each thing that the start-up may show.
 constexpr std::array kTaps = {
-    "SelectLanguageDialog.OnClickApplyLanguage", "RulesAndRegulationsDialog.OnClickCheckBox",
-    "RulesAndRegulationsDialog.OnClickAgreeRR",  "VideoPlayerManager.OnClickSkipVideo",
-    "IDCodeRegisterDialog.OnClickCloseDialog",   "PhoneRegisterDialog.OnClickCloseDialog",
+    "SelectLanguageDialog.OnClickApplyLanguage",
+    "RulesAndRegulationsDialog.OnClickCheckBox",
+    "RulesAndRegulationsDialog.OnClickAgreeRR",
+    "VideoPlayerManager.OnClickSkipVideo",
+    "IDCodeRegisterDialog.OnClickCloseDialog",
+    "PhoneRegisterDialog.OnClickCloseDialog",
+    "NewsPopUp.OnClickClose",
 };
 
 /// The shown widget, not covered by another, that calls this.

@@ -12,7 +12,8 @@ namespace pelmora {
 void NotEnoughItem_Dialog::Open(CostType costType, Callback<> onSelectOptions) {
   dialog->SetActive(true);
   OnSelectOptions = onSelectOptions;
-  for (const Ref<NotEnoughItem_Item>& option : notEnoughItemItems) option->Self().SetActive(option->Contains(costType));
+  for (const Ref<NotEnoughItem_Item>& option : notEnoughItemItems)
+    option->Self().SetActive(option->Contains(costType) && option->IsOffered());
 
   const ItemInfo* info = GetItemInfo(costType);
   if (!info) throw engine::DataError(fmt::format("the not-enough dialog has no entry for {}", EnumName(costType)));
@@ -35,6 +36,11 @@ void NotEnoughItem_Dialog::OnClickShop() {
 
 void NotEnoughItem_Dialog::OnClickInvite() {
   openFriendsList();
+  SelectOptions();
+}
+
+void NotEnoughItem_Dialog::OnClickMissions() {
+  openMissions();
   SelectOptions();
 }
 

@@ -33,10 +33,13 @@ class NotEnoughItem_Dialog : public Component {
   void OnClickShop();
   /// Opens the friends list, from which the player shares the referral code that earns brand coins.
   void OnClickInvite();
+  /// The missions, which pay in the currencies that the region-bound edition keeps on the server.
+  void OnClickMissions();
   void SelectOptions();
 
   /// The online features live above the game, so they hand over how they open.
   void SetFriendsListOpener(Callback<> open) { openFriendsList = std::move(open); }
+  void SetMissionsOpener(Callback<> open) { openMissions = std::move(open); }
 
   /// Closes without the caller's callback.
   void OnClickClose();
@@ -55,9 +58,10 @@ class NotEnoughItem_Dialog : public Component {
   std::vector<Ref<NotEnoughItem_Item>> notEnoughItemItems;
   Callback<> OnSelectOptions;
   Callback<> openFriendsList;
+  Callback<> openMissions;
 
   BIND_FIELDS(dialog, itemIcon, itemNameText, itemCountText, itemInfos, notEnoughItemItems)
-  BIND_METHODS(OnClickGamePlay, OnClickShop, OnClickInvite, SelectOptions, OnClickClose)
+  BIND_METHODS(OnClickGamePlay, OnClickShop, OnClickInvite, OnClickMissions, SelectOptions, OnClickClose)
 };
 
 }  // namespace pelmora

@@ -20,6 +20,7 @@ constexpr double kThinkingSeconds = 0.2;
 // The most urgent first.
 constexpr Chore kChores[] = {ClaimLevelReward,
                              LeaveNotEnough,
+                             LeaveOnlineDialogs,
                              DeclineRating,
                              LeaveSkinShop,
                              LeaveLottery,

@@ -29,5 +29,11 @@ bool LeaveSkinShop(Autoplayer& player) {
 }
 
 bool LeaveLottery(Autoplayer& player) { return TapIfShown(player, "Lottery/Dialog/Panel/Close"); }
+bool LeaveOnlineDialogs(Autoplayer& player) {
+  return TapIfShown(player, "News Pop Up/Dialog/Panel/Close") || TapIfShown(player, "News/Dialog/Panel/Close") ||
+         TapIfShown(player, "Missions/Needs/Panel/Close") || TapIfShown(player, "Missions/Sign Up/Panel/Close") ||
+         TapIfShown(player, "Missions/Dialog/Panel/Close") || TapIfShown(player, "Limited Prizes/Buy/Panel/Close") ||
+         TapIfShown(player, "Limited Prizes/Dialog/Panel/Close");
+}
 
 }  // namespace drive
