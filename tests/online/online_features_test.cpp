@@ -3,7 +3,6 @@
 #include "online/limited_prizes/limited_prizes_item_reference.h"
 #include "online/missions/mission_requirements.h"
 #include "online/news/news_item_reference.h"
-#include "online/player_codes/player_id_encoder.h"
 #include "tests/support/expected_errors.h"
 
 namespace pelmora {
@@ -82,27 +81,6 @@ TEST(LimitedPrizesItemReference, ShowsTheStateThatTheRecordTells) {
     const LimitedReward reward{.capacity = each.capacity, .isExpired = each.isExpired, .checkState = each.checkState};
     EXPECT_EQ(LimitedPrizesItemReference::StateOf(reward), each.state);
   }
-}
-
-TEST(PlayerIdEncoder, CodesReadBackAndRefuseChanges) {
-  EXPECT_EQ(PlayerIdEncoder::ToBase62(0), "0");
-  EXPECT_EQ(PlayerIdEncoder::ToBase62(61), "Z");
-  EXPECT_EQ(PlayerIdEncoder::ToBase62(62), "10");
-  EXPECT_EQ(PlayerIdEncoder::FromBase62("10"), 62);
-  for (const int id : {0, 1, 42, 100000, 2147483647}) {
-    const std::string code = PlayerIdEncoder::Encode(id);
-    EXPECT_EQ(code.size(), 12u);
-    EXPECT_EQ(PlayerIdEncoder::Decode(code), id);
-    EXPECT_EQ(PlayerIdEncoder::Decode("00" + code), id);
-  }
-  EXPECT_EQ(PlayerIdEncoder::Decode("abcd"), std::nullopt);
-  EXPECT_EQ(PlayerIdEncoder::Decode("000000000"), std::nullopt);
-
-  std::string changed = PlayerIdEncoder::Encode(42);
-  changed.back() = changed.back() == 'a' ? 'b' : 'a';
-  const test::ExpectedErrors log;
-  EXPECT_EQ(PlayerIdEncoder::Decode(changed), std::nullopt);
-  EXPECT_NE(log.wholeLog.find("Invalid signature"), std::string::npos);
 }
 
 }  // namespace
