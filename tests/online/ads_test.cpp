@@ -126,8 +126,11 @@ TEST_F(Ads, AnInterstitialCanBeClosedAfterFiveSecondsAndAFilmWithoutPictureIsNot
   RunSeconds(2);
   EXPECT_THAT(heard, ElementsAre("loaded", "watched", "bare loaded"));
   EXPECT_FALSE(Shown("Ads_Video Player/Ads Screen"));
-  // Nothing to show, or nothing loaded of that kind.
-  EXPECT_FALSE(Manager("showADMode: URL").ShowAD(ShowADType::Rewarded, Say("never")));
+  // Nothing to show, or nothing loaded of that kind; a load from an empty list fails at once.
+  EasyADManager& empty = Manager("showADMode: URL");
+  EXPECT_FALSE(empty.ShowAD(ShowADType::Rewarded, Say("never")));
+  empty.LoadAd(ShowADType::Rewarded, Say("empty loaded"), Say("empty failed"));
+  EXPECT_EQ(heard.back(), "empty failed");
 }
 
 TEST_F(Ads, EachPictureDownloadReportsItsOwnResult) {
