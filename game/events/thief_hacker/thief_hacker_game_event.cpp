@@ -166,6 +166,7 @@ void ThiefHackerGameEvent::StartTheft() {
     storage->OnAddItem.Add(this, &ThiefHackerGameEvent::GetItemsFromPlayerStorages);
   }
   warningUI->SetActive(true);
+  SetHint("thief.chase");
   safeAreaPlayerEnterController->OnChangeState.Remove(this, &ThiefHackerGameEvent::OnChangeStateSafeArea);
   waitingForSafeArea = false;
   ShowZones(true);
@@ -249,6 +250,7 @@ void ThiefHackerGameEvent::OnChangeState(pelmora::PlayerEnterController& zone) {
 
 void ThiefHackerGameEvent::StartChase(size_t zone) {
   chasing = true;
+  SetHint("thief.catch");
   StopDraining();
   ShowZones(false);
   timeCounterSystem.Stop();
@@ -388,6 +390,10 @@ void ThiefHackerGameEvent::EndEscape() {
 }
 
 // ---- Helpers
+
+void ThiefHackerGameEvent::SetHint(std::string_view key) {
+  if (Object* hint = warningUI->Find("Hint")) hint->Get<engine::Label>().SetText(engine::LocalizedString::Key(key));
+}
 
 void ThiefHackerGameEvent::ShowZones(bool show) {
   for (const ZoneData& zone : zoneData) zone.PlayerEnterController->Self().SetActive(show);

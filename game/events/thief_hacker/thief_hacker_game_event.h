@@ -86,6 +86,8 @@ class ThiefHackerGameEvent : public InGameEvent {
   void SayGoodbye();
   void EndEscape();
 
+  /// The warning's second line: how to stop the thief, now.
+  void SetHint(std::string_view key);
   void ShowZones(bool show);
   void ShowLines(bool show);
   void HideGuideLine();
