@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "engine/ui/label.h"
+#include "framework/actions/game_actions_manager.h"
 #include "framework/toasts/toast_manager.h"
 #include "game/progression/buildings/building_place_controller.h"
 #include "game/progression/shop/not_enough_item_dialog.h"
@@ -12,6 +13,7 @@
 #include "online/brand_coins/vantrel_dialog.h"
 #include "online/brand_coins/vantrel_item_reference.h"
 #include "online/brand_coins/vantrel_place_controller.h"
+#include "online/brand_coins/vantrel_place_manager.h"
 #include "online/brand_coins/vantrel_power_manager.h"
 #include "online/brand_coins/vantrel_power_upgrade_dialog.h"
 #include "online/server/server_manager.h"
@@ -199,6 +201,32 @@ TEST_F(BrandCoins, TheSpotTakesNoMoreCoinsThanTheFillPaysForAndReportsThemOnce) 
   EXPECT_EQ(Account().currentPointsFill, 100);
   EXPECT_EQ(Account().starCoins, 20);
   EXPECT_EQ(Find<VantrelPlaceController>(kRoom).ItemCount(), 0);
+}
+
+TEST_F(BrandCoins, TheDialogWaitsItsTurnInTheQueueAndFreesItWhenTheCameraIsBack) {
+  Powers(100);
+  Find<BuildingPlaceController>("/Neighbourhood/Bike 3").UpgradeBuildingPlace();
+  RunFrames(2);
+  // Tapped twice while another action holds the queue, it opens once that one ends.
+  GameActionReference other;
+  other.OnStartAction = {this, [] {}};
+  Locate<GameActionsManager>()->AddGameAction(other, true);
+  for (int i = 0; i < 2; ++i) Locate<VantrelPlaceManager>()->OnClickOpenDialog();
+  RunSeconds(1);
+  auto& dialog = Find<VantrelDialog>("/Brand Powers");
+  EXPECT_FALSE(dialog.IsOpen());
+  other.End();
+  RunSeconds(2);
+  ASSERT_TRUE(dialog.IsOpen());
+  EXPECT_TRUE(Locate<Player>()->forceTask);
+  EXPECT_FALSE(Find("/Canvas/Main").IsActive());
+
+  dialog.OnClickCloseDialog();
+  RunSeconds(4);
+  EXPECT_FALSE(dialog.IsOpen());
+  EXPECT_FALSE(Locate<GameActionsManager>()->IsActive());
+  EXPECT_FALSE(Locate<Player>()->forceTask);
+  EXPECT_TRUE(Find("/Canvas/Main").IsActive());
 }
 
 }  // namespace
