@@ -1,13 +1,14 @@
 #include "online/brand_coins/vantrel_place_controller.h"
 
 #include "engine/motion/clip_player.h"
+#include "engine/render/camera.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect.h"
 #include "framework/device/analytics_manager.h"
 #include "framework/prices/number_text.h"
 #include "framework/registry/service_locator.h"
 #include "framework/shell/property_item_particle_animation_manager.h"
 #include "framework/shell/ui_manager.h"
-#include "framework/widgets/click_collider_event_controller.h"
 #include "framework/widgets/progress_bar.h"
 #include "game/progression/buildings/building_place_controller.h"
 #include "game/progression/buildings/building_place_manager.h"
@@ -54,8 +55,7 @@ void VantrelPlaceController::OnWake() {
 
   buildingPlaceManager = Locate<BuildingPlaceManager>();
   playerEnterControllerForOpenDialogButton->OnChangeState.Add(this, &VantrelPlaceController::OnChangeStateOpenDialog);
-  clickColliderEventController->OnClick.Add(this, &VantrelPlaceController::OnClickOpenDialogButton);
-  clickColliderEventController->Self().SetActive(playerEnterControllerForOpenDialogButton->PlayerEnter);
+  openDialogButton->SetActive(playerEnterControllerForOpenDialogButton->PlayerEnter);
 
   serverManager->OnPlayerDataLoaded.Add(this, &VantrelPlaceController::OnRefreshData);
   roomEnterController->OnRoomExit.Add(this, &VantrelPlaceController::OnChangeRoomState);
@@ -179,18 +179,18 @@ void VantrelPlaceController::DeActiveLoading(bool failed) {
   if (playerEnterController->PlayerEnter && !active) StartRoutine();
 }
 
-void VantrelPlaceController::OnChangeStateOpenDialog(bool playerEnter) {
-  clickColliderEventController->Self().SetActive(playerEnter);
-}
+void VantrelPlaceController::OnChangeStateOpenDialog(bool playerEnter) { openDialogButton->SetActive(playerEnter); }
 
-void VantrelPlaceController::OnClickOpenDialogButton(ClickType clickType) {
-  if (clickType != ClickType::ClickUp) return;
-  vantrelPlaceManager->OnClickOpenDialog();
-  clickColliderEventController->Self().SetActive(false);
-}
-
+// The heads-up display hides while the dialog is open, and the button with it.
 void VantrelPlaceController::OnDialogClose() {
-  clickColliderEventController->Self().SetActive(playerEnterControllerForOpenDialogButton->PlayerEnter);
+  openDialogButton->SetActive(playerEnterControllerForOpenDialogButton->PlayerEnter);
+}
+
+void VantrelPlaceController::OnLateFrame() {
+  if (!openDialogButton->IsActiveInScene()) return;
+  const Vec3 screen = Locate<UIManager>()->MainCamera->WorldToScreen(openDialogButtonPoint->Position());
+  engine::Rect& button = engine::Rect::Of(*openDialogButton);
+  button.SetAnchoredPosition(engine::Rect::Of(*openDialogButton->Parent()).PixelToLocal(Vec2(screen)));
 }
 
 void VantrelPlaceController::OnDestroyItem() {

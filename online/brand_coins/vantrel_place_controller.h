@@ -12,7 +12,6 @@ namespace pelmora {
 
 class BuildingPlaceController;
 class BuildingPlaceManager;
-class ClickColliderEventController;
 class ItemsManager;
 class Player;
 class PlayerEnterController;
@@ -24,7 +23,6 @@ class Storage;
 class StorageManager;
 class VantrelPlaceManager;
 class VantrelPowerManager;
-enum class ClickType;
 
 /// The city's brand-coin exchange spot: while the player stands in its zone it takes coin items from the bag as far as
 /// the points fill pays for them, reports the batch to the server, and gives the items back beside it when the report
@@ -48,7 +46,7 @@ class VantrelPlaceController : public Component {
   void OnChangeRoomState();
   void OnChangeStateGetScore(bool playerEnter);
   void OnChangeStateOpenDialog(bool playerEnter);
-  void OnClickOpenDialogButton(ClickType clickType);
+  void OnLateFrame() override;
   void OnDestroyItem();
   void StartRoutine();
   Routine ChangeItemToScore();
@@ -58,7 +56,10 @@ class VantrelPlaceController : public Component {
   Ref<PlayerEnterController> playerEnterController;
   Ref<PlayerEnterController> playerEnterControllerForOpenDialogButton;
   Ref<RoomEnterController> roomEnterController;
-  Ref<ClickColliderEventController> clickColliderEventController;
+  /// The button that opens the brand-power dialog. World taps go to the joystick, so it is a button of the heads-up
+  /// display that the spot keeps over `openDialogButtonPoint`.
+  Ref<Object> openDialogButton;
+  Ref<Object> openDialogButtonPoint;
   Ref<ProgressBar> manaProgressBar;
   Ref<engine::Label> manaAmountText;
   Ref<engine::Label> scoreAmountPerCryptoText;
@@ -83,7 +84,7 @@ class VantrelPlaceController : public Component {
   bool firstWarning = false;
 
   BIND_FIELDS(storageController, buildingPlaceController, playerEnterController,
-              playerEnterControllerForOpenDialogButton, roomEnterController, clickColliderEventController,
+              playerEnterControllerForOpenDialogButton, roomEnterController, openDialogButton, openDialogButtonPoint,
               manaProgressBar, manaAmountText, scoreAmountPerCryptoText, storage, warningAnimation, loadingFalseObjects,
               loadingObjects, falseForEN)
 };
