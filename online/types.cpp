@@ -4,6 +4,14 @@
 #include "engine/ui/vector_image.h"
 #include "online/ads/ad_test.h"
 #include "online/ads/ads_ui_handler.h"
+#include "online/brand_coins/vanto_coin_guide_dialog.h"
+#include "online/brand_coins/vantrel_dialog.h"
+#include "online/brand_coins/vantrel_item_reference.h"
+#include "online/brand_coins/vantrel_manager.h"
+#include "online/brand_coins/vantrel_place_controller.h"
+#include "online/brand_coins/vantrel_place_manager.h"
+#include "online/brand_coins/vantrel_power_manager.h"
+#include "online/brand_coins/vantrel_power_upgrade_dialog.h"
 #include "online/limited_prizes/limited_prizes_dialog.h"
 #include "online/limited_prizes/limited_prizes_item_reference.h"
 #include "online/limited_prizes/limited_prizes_manager.h"
@@ -57,6 +65,8 @@ void AddOnlineTypes(engine::TypeRegistry& types) {
   types.Add<NewsManager, NewsDialog, NewsItemReference, NewsPopUp>();
   types.Add<MissionManager, MissionDialog, MissionItemReference, MissionIdItem, MissionPlaceController>();
   types.Add<LimitedPrizesManager, LimitedPrizesDialog, LimitedPrizesItemReference, LimitedRewardPlaceController>();
+  types.Add<VantrelPowerManager, VantrelDialog, VantrelItemReference, VantrelPowerUpgradeDialog, VantrelManager,
+            VantoCoinGuideDialog, VantrelPlaceController, VantrelPlaceManager>();
 }
 
 }  // namespace pelmora

@@ -67,7 +67,7 @@ bool KeepTrading(Autoplayer& player);
 
 /// Collects what a trade left, pays the money fee once the coins are in, and steps onto the start spot.
 bool OpenTradeRoom(Autoplayer& player);
-/// Closes the news, missions and prizes dialogs, which a spot or the start opens.
+/// Closes the news, missions, prizes and brand-coin dialogs, which a spot, a button or the start opens.
 bool LeaveOnlineDialogs(Autoplayer& player);
 
 // tutorial_chores.cpp

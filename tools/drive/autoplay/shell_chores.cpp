@@ -33,7 +33,10 @@ bool LeaveOnlineDialogs(Autoplayer& player) {
   return TapIfShown(player, "News Pop Up/Dialog/Panel/Close") || TapIfShown(player, "News/Dialog/Panel/Close") ||
          TapIfShown(player, "Missions/Needs/Panel/Close") || TapIfShown(player, "Missions/Sign Up/Panel/Close") ||
          TapIfShown(player, "Missions/Dialog/Panel/Close") || TapIfShown(player, "Limited Prizes/Buy/Panel/Close") ||
-         TapIfShown(player, "Limited Prizes/Dialog/Panel/Close");
+         TapIfShown(player, "Limited Prizes/Dialog/Panel/Close") ||
+         TapIfShown(player, "Brand Coin Guide/Dialog/Panel/Close") ||
+         TapIfShown(player, "Brand Powers/Upgrade/Panel/Close") ||
+         TapIfShown(player, "Brand Powers/Dialog/Panel/Close");
 }
 
 }  // namespace drive
