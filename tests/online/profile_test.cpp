@@ -182,8 +182,18 @@ TEST_F(Profile, FreeAvatarsAreOwnedAndOthersAreBoughtForTheirCurrency) {
   EXPECT_TRUE(Tile("lifter").Purchased());
   EXPECT_FALSE(Shows("/Edit Avatar/Buy"));
   EXPECT_EQ(SaveManager::Load(SaveManager::AvatarsPurchaseState, std::map<int, bool>{}),
-            (std::map<int, bool>{
-                {0, true}, {1, true}, {2, true}, {3, false}, {4, false}, {5, false}, {6, false}, {7, false}}));
+            (std::map<int, bool>{{0, true},
+                                 {1, true},
+                                 {2, true},
+                                 {3, false},
+                                 {4, false},
+                                 {5, false},
+                                 {6, false},
+                                 {7, false},
+                                 {8, false},
+                                 {9, false},
+                                 {10, false},
+                                 {11, false}}));
 
   // Gems the server charges.
   Answer(kFine);
