@@ -29,4 +29,7 @@ void AddDeviceCommands(Driver& driver);
 /// server: how the game's own server answers.
 void AddServerCommands(Driver& driver);
 
+/// `monkey S`: a careless player.
+void AddMonkeyCommand(Driver& driver);
+
 }  // namespace drive

@@ -30,6 +30,7 @@ Driver::Driver(pelmora::GameOptions options) : game(WithCalendar(std::move(optio
   AddWalletCommands(*this);
   AddDeviceCommands(*this);
   AddServerCommands(*this);
+  AddMonkeyCommand(*this);
   game.world.Service<platform::HttpClient>().UseSimulatedTime();
   game.world.Service<platform::Device>().handset.OnMessage.Add(&inbox, &Inbox::Receive);
   game.Start();

@@ -18,29 +18,12 @@ using namespace pelmora;
 constexpr double kThinkingSeconds = 0.2;
 
 // The most urgent first.
-constexpr Chore kChores[] = {ClaimLevelReward,
-                             LeaveNotEnough,
-                             LeaveOnlineDialogs,
-                             DeclineRating,
-                             LeaveSkinShop,
-                             LeaveLottery,
-                             CloseTradeSummary,
-                             ReadLesson,
-                             BuyInOpenDialog,
-                             SitOutTour,
-                             KeepTrading,
-                             ChaseThief,
-                             GoToUpgrades,
-                             Build,
-                             Repair,
-                             SolveProblem,
-                             Collect,
-                             OpenTradeRoom,
-                             FollowTutorial,
-                             Deliver,
-                             FillEmptyShelf,
-                             Serve,
-                             TopUpShelf};
+constexpr Chore kChores[] = {RetryConnection, ClaimLevelReward, LeaveNotEnough, LeaveOnlineDialogs,
+                             DeclineRating,   LeaveSkinShop,    LeaveLottery,   CloseTradeSummary,
+                             ReadLesson,      BuyInOpenDialog,  SitOutTour,     KeepTrading,
+                             ChaseThief,      GoToUpgrades,     Build,          Repair,
+                             SolveProblem,    Collect,          OpenTradeRoom,  FollowTutorial,
+                             Deliver,         FillEmptyShelf,   Serve,          TopUpShelf};
 
 }  // namespace
 

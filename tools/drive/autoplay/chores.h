@@ -43,6 +43,12 @@ bool SolveProblem(Autoplayer& player);
 
 // shell_chores.cpp
 
+/// Taps the offline dialog's retry once the connection is back.
+bool RetryConnection(Autoplayer& player);
+
+/// Closes the settings, which a careless player may have left open.
+bool LeaveSettings(Autoplayer& player);
+
 /// Closes the request for a rating without rating, as a player in a hurry does.
 bool DeclineRating(Autoplayer& player);
 

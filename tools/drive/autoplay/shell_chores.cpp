@@ -1,4 +1,5 @@
 #include "engine/scene/world.h"
+#include "platform/device.h"
 #include "tools/drive/autoplay/autoplayer.h"
 #include "tools/drive/autoplay/chores.h"
 
@@ -15,6 +16,12 @@ bool TapIfShown(Autoplayer& player, std::string_view path) {
 }
 
 }  // namespace
+
+bool RetryConnection(Autoplayer& player) {
+  return engine::Service<platform::Device>().handset.isOnline && TapIfShown(player, "Offline/Dialog/Panel/Retry");
+}
+
+bool LeaveSettings(Autoplayer& player) { return TapIfShown(player, "Settings/Dialog/Panel/Close"); }
 
 bool DeclineRating(Autoplayer& player) { return TapIfShown(player, "Rating/Dialog/Panel/Close"); }
 
