@@ -19,6 +19,9 @@ void AdsUIHandler::OnFrame() {
 }
 
 void AdsUIHandler::ShowPercent(int value) {
+  // Driven each frame, but the text is laid out again only when the whole percent changes.
+  if (value == shownPercent) return;
+  shownPercent = value;
   percentTxt->SetText(std::to_string(value));
   circleTimeline->SetFillAmount(static_cast<float>(value) / 100.0f);
 }

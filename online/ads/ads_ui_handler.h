@@ -52,6 +52,7 @@ class AdsUIHandler : public Component {
   Picture _photo;
   uint8_t flan = 100;  ///< What the countdown shows before any film drives it.
   std::function<int()> percent;
+  int shownPercent = -1;
   FrameFunction photoStep, closeStep;
 
   BIND_FIELDS(backDark, closeBtn, timeLine, video, image, circleTimeline, percentTxt)

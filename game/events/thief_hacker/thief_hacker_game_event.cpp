@@ -136,18 +136,22 @@ void ThiefHackerGameEvent::StopDraining() {
   }
 }
 
-void ThiefHackerGameEvent::KeepStolenCoins() {
-  if (!thiefHackerStorageController || thiefHackerStorageController->IsEmpty() || !GameDataLoader::current) return;
-  StopDraining();
+void ThiefHackerGameEvent::GiveBackLandedCoins(bool worldPositionStays) {
   StorageController& stash = *thiefHackerStorageController;
-  // Each tray's building notes its count as a coin comes back; a coin still in the air has no tray to go to.
   for (const Ref<StorageController>& storage : playerStorageControllers) {
     while (storage->CanAdd() && stash.ReadyItemCount() > 0) {
       const Ref<ItemReference> coin = stash.GetItem();
       if (!coin) break;
-      storage->AddItem(*coin, false);
+      storage->AddItem(*coin, worldPositionStays);
     }
   }
+}
+
+void ThiefHackerGameEvent::KeepStolenCoins() {
+  if (!thiefHackerStorageController || thiefHackerStorageController->IsEmpty() || !GameDataLoader::current) return;
+  StopDraining();
+  // Each tray's building notes its count as a coin comes back; a coin still in the air has no tray to go to.
+  GiveBackLandedCoins(false);
   GameDataLoader::current->SaveData();
 }
 
@@ -316,13 +320,7 @@ Routine ThiefHackerGameEvent::GetFromHacker() {
   // A coin still flying to the thief is given back once it lands, not lost.
   while (stash.ReadyItemCount() < stash.TotalItemCount()) co_await NextFrame{};
   cryptoCount = stash.ReadyItemCount();
-  for (const Ref<StorageController>& storage : playerStorageControllers) {
-    while (storage->CanAdd() && stash.ReadyItemCount() > 0) {
-      const Ref<ItemReference> coin = stash.GetItem();
-      if (!coin) break;
-      storage->AddItem(*coin, true);
-    }
-  }
+  GiveBackLandedCoins(true);
   co_await Seconds(kGiveBackSeconds);
   transferRoutineActive = false;
   OccurrencePassed();

@@ -65,6 +65,9 @@ class ThiefHackerGameEvent : public InGameEvent {
   void StopListeningForCoins();
   void StopDraining();
 
+  /// The coins in the stash that have landed go back to the trays, as far as they have room.
+  void GiveBackLandedCoins(bool worldPositionStays);
+
   /// The game quits or leaves the city mid-theft: what the thief holds goes back to the trays, and is saved.
   void KeepStolenCoins();
   void OnQuit() override { KeepStolenCoins(); }
