@@ -34,7 +34,10 @@ Form DeviceFields() {
       {"imei", device.id}, {"gameVersion", kGameVersion}, {"market", std::string(EnumName(device.settings.market))}};
 }
 
-Form NecessaryInformation() { return DeviceFields() + Form{{"ttoken", to_string(Time().UnixMilliseconds() % 1000)}}; }
+/// Adds the fields that every form but the purchase check carries.
+Form AddNecessaryInformation(Form forms = {}) {
+  return std::move(forms) + DeviceFields() + Form{{"ttoken", to_string(Time().UnixMilliseconds() % 1000)}};
+}
 
 Form IdentityFields() {
   return {{"userId", SavedNumber(SaveManager::USER_ID, SaveManager::Default_User_Id)},
@@ -42,7 +45,7 @@ Form IdentityFields() {
 }
 
 /// The usual form: the common fields, the player's identity, and then the operation's own.
-Form PlayerForm(const Form& own = {}) { return NecessaryInformation() + IdentityFields() + own; }
+Form PlayerForm(const Form& own = {}) { return AddNecessaryInformation() + IdentityFields() + own; }
 
 Form BoosterField(VanrelPowerType power) {
   switch (power) {
@@ -66,7 +69,7 @@ void ServerConnection::PlayerRegister(const Reply& reply) {
   const Form own = {{"money", to_string(SaveManager::Default_Money_Count)},
                     {"starCoins", to_string(SaveManager::Default_Vanttrel_Score_Count)},
                     {"mobileState", SavedNumber(SaveManager::MobileState)}};
-  Connection(Api::RegisterNewPlayer_API, NecessaryInformation() + own, reply);
+  Connection(Api::RegisterNewPlayer_API, AddNecessaryInformation() + own, reply);
 }
 
 void ServerConnection::PlayerLogin(const Reply& reply) {

@@ -130,6 +130,11 @@ void PlayerSkinDialog::RefreshDialog() {
   powerAmountText->SetText(fmt::format("+{}", skin.PowerAmount));
 }
 
+void PlayerSkinDialog::OnClickBuyReal() {
+  shopManager->OpenShop();
+  CloseDialog();
+}
+
 bool PlayerSkinDialog::CheckBuy() const {
   const SkinsData* data = playerSkinManager->GetSkinData(CurrentSkin().ID);
   return !(data && data->purchased && playerSkinManager->GetActiveSkin()->ID == CurrentSkin().ID);

@@ -59,6 +59,8 @@ class PlayerSkinDialog : public Component {
   void OnClickBuyGem() { BuyOrWear(CostType::Gem); }
   void OnClickBuyVantrel() { BuyOrWear(CostType::VantrelCoin); }
   void OnClickBuyFree() { SetPlayerSkin(); }
+  /// A skin sold for real money is sold in the shop: this one closes and the shop opens.
+  void OnClickBuyReal();
   void OnClickClose() { CloseDialog(); }
   void OnClickPrevious() { SelectCard(currentPlayerSkinIndex - 1); }
   void OnClickNext() { SelectCard(currentPlayerSkinIndex + 1); }
@@ -108,8 +110,8 @@ class PlayerSkinDialog : public Component {
   BIND_FIELDS(playerSkinInfos, panel, skinReferenceParent, skinReferenceTemplate, skinPowerInfoObject, rankSkinImage,
               rankText, buyButton, checkActiveButton, activeSkinIcon, skinNameText, powerTypeText, powerAmountText,
               skinRarityInfos, skinPowerInfos, productCostReferences)
-  BIND_METHODS(OnClickBuyMoney, OnClickBuyGem, OnClickBuyVantrel, OnClickBuyFree, OnClickClose, OnClickPrevious,
-               OnClickNext, SelectCard)
+  BIND_METHODS(OnClickBuyMoney, OnClickBuyGem, OnClickBuyVantrel, OnClickBuyFree, OnClickBuyReal, OnClickClose,
+               OnClickPrevious, OnClickNext, SelectCard)
 };
 
 }  // namespace pelmora

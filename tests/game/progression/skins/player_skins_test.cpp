@@ -3,7 +3,9 @@
 #include "framework/saves/save_manager.h"
 #include "game/progression/player_skins/player_skin_dialog.h"
 #include "game/progression/player_skins/player_skin_manager.h"
+#include "game/progression/shop/shop_manager.h"
 #include "tests/game/simulation/yard.h"
+#include "tests/online/online_stage.h"
 
 namespace pelmora {
 namespace {
@@ -84,6 +86,42 @@ TEST_F(PlayerSkins, LocalGemsBuyASkinWhoseBonusTheWornSkinAddsToItsPower) {
   EXPECT_EQ(Manager().GetSkinPower(UpgradeType::Profit), 0);
   EXPECT_TRUE(Shown("Power"));
   EXPECT_EQ(Panel().Find("Power/Amount")->Get<engine::Label>().Text(), "+0.5");
+}
+
+/// The game scene with a store whose catalogue has come, and a champion's skin that is sold for real money.
+struct SkinsAndShop : test::OnlineStage {
+  SkinsAndShop() {
+    std::string skins = assets.ReadFile("player_skins.yaml");
+    const std::string champion = "[{costType: Gem, price: 40}, {costType: VantrelCoin, price: 100}]";
+    skins.replace(skins.find(champion), champion.size(), "[{costType: RealBuy, price: 199}]");
+    assets.AddFile("player_skins.yaml", skins);
+    Play();
+  }
+};
+
+TEST_F(SkinsAndShop, ASkinSoldForRealMoneyLeadsToTheShopAndIsNotGivenAway) {
+  PlayerSkinManager& skins = *Locate<PlayerSkinManager>();
+  PlayerSkinDialog& dialog = *skins.GetDialog();
+  int shopOpened = 0;
+  Locate<ShopManager>()->OnOpenShop.Add(&skins, [&] { ++shopOpened; });
+  int closed = 0;
+  dialog.OnCloseDialog.Add(&skins, [&] { ++closed; });
+  dialog.OpenDialog();
+  const auto shown = [&](const char* price) {
+    return dialog.Self().Find(fmt::format("Dialog/Panel/Buttons/Buy/{}", price))->IsActiveInScene();
+  };
+  dialog.SelectCard(3);
+  EXPECT_FALSE(shown("RealBuy")) << "no price of that kind";
+  dialog.SelectCard(4);
+  EXPECT_TRUE(shown("RealBuy"));
+  EXPECT_FALSE(shown("Gem"));
+
+  dialog.OnClickBuyReal();
+  EXPECT_EQ(shopOpened, 1);
+  EXPECT_FALSE(dialog.IsOpen());
+  EXPECT_EQ(closed, 1) << "the skin spot lets the player go";
+  EXPECT_FALSE(skins.GetSkinData(4)->purchased);
+  EXPECT_EQ(skins.GetActiveSkin()->ID, 0);
 }
 
 }  // namespace
