@@ -22,6 +22,11 @@ void UIManager::UIReference::Hide() {
   Animate(0, defaultPosition - Vec2(inward));
 }
 
+void UIManager::UIReference::Settle() {
+  canvasTween.Complete();
+  moveTween.Complete();
+}
+
 void UIManager::UIReference::Animate(float alpha, Vec2 position) {
   canvasTween.Kill();
   canvasTween = canvasGroup->FadeTo(alpha, kSwapSeconds);
@@ -39,7 +44,11 @@ void UIManager::OnFirstRun() {
   directionToMainCamera = -MainCamera->Self().Forward();
   for (UIReference& panel : extraUIForVantrelRoom) panel.Initialize();
   for (UIReference& panel : uIForVantrelRoom) panel.Initialize();
+  // At once: the room's panels would otherwise fade out over the menu at every start of the scene, and stay there
+  // half seen if game time stood still, as it does offline.
   ChangeStateVantrelRoom(false);
+  for (UIReference& panel : extraUIForVantrelRoom) panel.Settle();
+  for (UIReference& panel : uIForVantrelRoom) panel.Settle();
 }
 
 void UIManager::ChangeStateVantrelRoom(bool playerEnter) {

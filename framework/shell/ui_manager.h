@@ -23,6 +23,9 @@ class UIManager : public Component {
     void Show();
     void Hide();
 
+    /// Jumps to the end of its fade and slide.
+    void Settle();
+
    private:
     void Animate(float alpha, Vec2 position);
 

@@ -31,6 +31,12 @@ TEST_F(ShellScene, PanelsSwapForTheBrandCoinRoom) {
       - {name: Side, at: [192, 0], Rect: {size: 50}, CanvasGroup: {}}
       - {name: Middle, Rect: {size: 50}, CanvasGroup: {}})");
   auto& ui = Template::Named("swap").Create<UIManager>();
+  // Out of sight from the first frame, even while game time stands still.
+  Time().SetScale(0);
+  RunFrames(1);
+  EXPECT_EQ(Find<engine::CanvasGroup>("/Swap/Middle").alpha, 0);
+  EXPECT_NEAR(Find("/Swap/Middle").Position().x, 0, 1e-3);
+  Time().SetScale(1);
   const auto expectRoom = [&](bool inRoom) {
     RunSeconds(1.1);
     EXPECT_EQ(Find<engine::CanvasGroup>("/Swap/Side").alpha, inRoom ? 0 : 1);
