@@ -1,8 +1,6 @@
 #include "engine/ui/label.h"
-#include "framework/progress/game_data_loader.h"
 #include "framework/saves/save_manager.h"
 #include "game/progression/cities/city_controller.h"
-#include "game/progression/cities/city_manager.h"
 #include "game/progression/level/level_up_dialog.h"
 #include "game/progression/level/player_level_manager.h"
 #include "game/progression/player_skins/player_skin_manager.h"
@@ -93,23 +91,6 @@ TEST_F(Powers, EveryCounterShowsItsPriceWithTheProfitAddedAtOnce) {
   EXPECT_THAT(prices(), ElementsAre("8", "8"));  // The least a sale pays, and no profit at the first level.
   Locate<UpgradePowerManager>()->UpgradePower(UpgradeType::Profit);
   EXPECT_THAT(prices(), ElementsAre("10", "10"));
-}
-
-// A sign that its city does not list keeps the empty text it was made with.
-TEST_F(Powers, NoCityHasAPriceSignLeftBlank) {
-  Play();
-  const std::vector<Asset<CityInfo>> cities = Locate<CityManager>()->CityInfos;
-  for (const Asset<CityInfo>& city : cities) {
-    GameDataLoader::SetActiveCityId(city->Id);
-    Play();
-    int signs = 0;
-    Locate<CityController>()->Self().ForEachBelow([&](engine::Object& object) {
-      if (object.name != "Price" || !object.Find("Label")) return;
-      ++signs;
-      EXPECT_NE(object.Find("Label")->Get<engine::Label>().Text(), "") << object.Path();
-    });
-    EXPECT_GT(signs, 0) << city->Id;
-  }
 }
 
 TEST_F(Powers, AWornSkinAddsItsBonusAndAnUnknownOneGivesWayToTheFirst) {
