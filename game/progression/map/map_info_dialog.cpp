@@ -9,6 +9,7 @@
 #include "game/progression/map/map_item_reference.h"
 #include "game/progression/map/map_items_controller.h"
 #include "game/simulation/items/item_info.h"
+#include "online/brand_coins/vantrel_power_data.h"
 #include "online/server/server_manager.h"
 
 namespace pelmora {
@@ -38,8 +39,8 @@ void MapInfoDialog::Show(MapItemReference& item) {
       ToGroupedFormat(ExtraScorePercent(account.pointsPerCryptoBase, account.mapPointsPerCryptoBonus, item.Index)));
   // What a coin item of this city is worth, as the server reckons it when the coins are exchanged.
   scorePerCryptoTextObject->SetActive(region);
-  const int64_t score = account.pointsPerCrypto + static_cast<int64_t>(account.mapPointsPerCryptoBonus) * item.Index;
-  scorePerCryptoText->SetArguments(ToGroupedFormat(score));
+  scorePerCryptoText->SetArguments(
+      ToGroupedFormat(YieldPerItem(account.pointsPerCrypto, account.mapPointsPerCryptoBonus, item.Index)));
 
   cryptoIcon->SetSprite(At(cityManager->CityInfos, item.Index)->itemInfo->Icon);
   dialog->SetActive(true);

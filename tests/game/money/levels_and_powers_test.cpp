@@ -1,3 +1,4 @@
+#include "engine/ui/label.h"
 #include "framework/saves/save_manager.h"
 #include "game/progression/cities/city_controller.h"
 #include "game/progression/level/level_up_dialog.h"
@@ -76,6 +77,20 @@ TEST_F(Powers, StayWithinTheirTablesAndAreSaved) {
   const auto profits = Locate<UpgradePowerManager>()->GetUpgradeInfo(UpgradeType::Profit)->UpgradeLevelInfos;
   EXPECT_EQ(Locate<UpgradePowerManager>()->GetUpgradeLevel(UpgradeType::Profit).level, Count(profits) - 1);
   EXPECT_EQ(Locate<MoneyManager>()->profit, profits.back().Amount);
+}
+
+TEST_F(Powers, EveryCounterShowsItsPriceWithTheProfitAddedAtOnce) {
+  Play();
+  const auto prices = [] {
+    std::vector<std::string> shown;
+    for (const char* counter : {"Counter/Price/Label", "Counter 2/Price/Label"}) {
+      shown.push_back(Locate<CityController>()->Self().Find(counter)->Get<engine::Label>().Text());
+    }
+    return shown;
+  };
+  EXPECT_THAT(prices(), ElementsAre("8", "8"));  // The least a sale pays, and no profit at the first level.
+  Locate<UpgradePowerManager>()->UpgradePower(UpgradeType::Profit);
+  EXPECT_THAT(prices(), ElementsAre("10", "10"));
 }
 
 TEST_F(Powers, AWornSkinAddsItsBonusAndAnUnknownOneGivesWayToTheFirst) {
