@@ -1,0 +1,149 @@
+#include "tools/bench/city_run.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/data/scenes.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
+#include "framework/progress/game_data_loader.h"
+#include "framework/registry/service_locator.h"
+#include "game/simulation/workers/worker_manager.h"
+#include "tools/bench/frame_costs.h"
+
+namespace bench {
+namespace {
+
+using platform::Json;
+
+constexpr double kHour = 3600;
+constexpr double kSampleSeconds = 60;    ///< Objects and memory are sampled once a game minute.
+constexpr double kGrowthAllowed = 1.05;  ///< The last hour's highest over the first hour's: more is growth.
+
+/// Of /proc/self/status: VmRSS now, or VmHWM for the most that the process has ever held.
+double MebibytesOf(std::string_view key) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(key)) return std::stod(line.substr(key.size() + 1)) / 1024;
+  }
+  return 0;
+}
+
+int CountObjects(engine::World& world) {
+  int objects = -1;  // The root is not of the scene.
+  world.Root().ForEachBelow([&](engine::Object&) { ++objects; });
+  return objects;
+}
+
+/// The highest of what was sampled in one hour.
+struct Hour {
+  int objects = 0;
+  double residentMiB = 0;
+
+  void Take(int count, double mebibytes) {
+    objects = std::max(objects, count);
+    residentMiB = std::max(residentMiB, mebibytes);
+  }
+  bool Exceeds(const Hour& first) const {
+    return objects > first.objects * kGrowthAllowed || residentMiB > first.residentMiB * kGrowthAllowed;
+  }
+  Json ToJson() const { return Json::Object{{"objects", objects}, {"rssMiB", residentMiB}}; }
+};
+
+void Append(Json::Object& figures, const Json::Object& more) {
+  figures.insert(figures.end(), more.begin(), more.end());
+}
+
+/// Without a picture, for the hours asked: speed, allocations, memory and the worst frame.
+void PlayWithoutPicture(engine::World& world, double hours, Json::Object& figures) {
+  FrameCosts costs(world);
+  Hour first, last;
+  const double start = world.clock.Now(), end = start + hours * kHour;
+  double nextSample = start + kSampleSeconds;
+  const auto realStart = std::chrono::steady_clock::now();
+  while (world.clock.Now() < end) {
+    costs.RunFrame();
+    if (world.clock.Now() < nextSample) continue;
+    nextSample += kSampleSeconds;
+    const double played = world.clock.Now() - start;
+    const int objects = CountObjects(world);
+    const double resident = MebibytesOf("VmRSS:");
+    if (played <= kHour + kSampleSeconds / 2) first.Take(objects, resident);
+    if (played >= (hours - 1) * kHour - kSampleSeconds / 2) last.Take(objects, resident);
+  }
+  const double realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count();
+  const double played = world.clock.Now() - start;
+  Append(figures, {
+                      {"gameHours", played / kHour},
+                      {"realSeconds", realSeconds},
+                      {"speed", played / std::max(realSeconds, 1e-9)},
+                      {"usPerFrame", costs.MicrosecondsPerFrame()},
+                      {"allocationsPerFrame", costs.AllocationsPerFrame()},
+                      {"peakMiB", MebibytesOf("VmHWM:")},
+                      {"firstHour", first.ToJson()},
+                      {"lastHour", last.ToJson()},
+                      {"grows", last.Exceeds(first)},
+                      {"worstFrameMs", costs.worstPlay / 1000},
+                      {"worstFrameAt", costs.worstPlayAt},
+                      {"framesOver4ms", costs.framesOverAim},
+                      {"saves", costs.saves},
+                      {"worstSaveMs", costs.worstSave / 1000},
+                  });
+}
+
+/// With a picture every second frame, as at 30 pictures a second. The first picture starts GL and is left out.
+void PlayWithPicture(engine::World& world, const CityOptions& options, Json::Object& figures) {
+  FrameCosts costs(world);
+  engine::Renderer& renderer = world.Service<engine::Renderer>();
+  int64_t mostCalls = 0, mostTriangles = 0;
+  double drawMs = 0, worstDrawMs = 0, cycleMs = 0;
+  engine::Picture last;
+  for (int picture = 0; picture <= options.pictures; ++picture) {
+    const auto start = std::chrono::steady_clock::now();
+    costs.RunFrame();
+    costs.RunFrame();
+    engine::UpdateLayout();
+    last = renderer.TakePicture();
+    if (picture == 0) continue;
+    const engine::DrawStats& drawn = renderer.LastStats();
+    mostCalls = std::max(mostCalls, drawn.drawCalls);
+    mostTriangles = std::max(mostTriangles, drawn.triangles);
+    drawMs += drawn.milliseconds;
+    worstDrawMs = std::max(worstDrawMs, drawn.milliseconds);
+    cycleMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
+  if (!options.shot.empty()) engine::WritePng(last, options.shot);
+  const double count = std::max(options.pictures, 1);
+  Append(figures, {
+                      {"drawCalls", mostCalls},
+                      {"triangles", mostTriangles},
+                      {"pictureMs", drawMs / count},
+                      {"worstPictureMs", worstDrawMs},
+                      {"msPerPicture", cycleMs / count},
+                      {"picturesPerSecond", 1000 / std::max(cycleMs / count, 1e-3)},
+                  });
+}
+
+}  // namespace
+
+Json RunCity(const CityOptions& options) {
+  FinishedGame game(options.game);
+  engine::World& world = game.Driver().World();
+  Json::Object figures{
+      {"city", game.City()},
+      {"steps", pelmora::GameDataLoader::current->currentMapData->buildingCompletedCount},
+      {"workers", Count(pelmora::Locate<pelmora::WorkerManager>()->Workers())},
+      {"cores", static_cast<int64_t>(std::thread::hardware_concurrency())},
+      {"sceneLoadMs", world.Service<engine::Scenes>().LastLoadMilliseconds()},
+  };
+  PlayWithoutPicture(world, options.hours, figures);
+  PlayWithPicture(world, options, figures);
+  figures.emplace_back("errors", engine::log::ErrorCount());
+  game.Driver().Quit();
+  return figures;
+}
+
+}  // namespace bench
