@@ -94,15 +94,18 @@ void PlayWithoutPicture(engine::World& world, double hours, Json::Object& figure
                   });
 }
 
-/// With a picture every second frame, as at 30 pictures a second. The first picture starts GL and is left out.
+/// With a picture every second frame, as at 30 pictures a second. The first picture starts GL and is left out. The
+/// processor time of all threads tells more than the wall clock on a busy machine, for the renderer shares out its
+/// work.
 void PlayWithPicture(engine::World& world, const CityOptions& options, Json::Object& figures) {
   FrameCosts costs(world);
   engine::Renderer& renderer = world.Service<engine::Renderer>();
   int64_t mostCalls = 0, mostTriangles = 0;
-  double drawMs = 0, worstDrawMs = 0, cycleMs = 0;
+  double drawMs = 0, worstDrawMs = 0, cycleMs = 0, cpuMs = 0;
   engine::Picture last;
   for (int picture = 0; picture <= options.pictures; ++picture) {
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ProcessMicroseconds();
     costs.RunFrame();
     costs.RunFrame();
     engine::UpdateLayout();
@@ -114,6 +117,7 @@ void PlayWithPicture(engine::World& world, const CityOptions& options, Json::Obj
     drawMs += drawn.milliseconds;
     worstDrawMs = std::max(worstDrawMs, drawn.milliseconds);
     cycleMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    cpuMs += (ProcessMicroseconds() - cpuStart) / 1000;
   }
   if (!options.shot.empty()) engine::WritePng(last, options.shot);
   const double count = std::max(options.pictures, 1);
@@ -124,6 +128,7 @@ void PlayWithPicture(engine::World& world, const CityOptions& options, Json::Obj
                       {"worstPictureMs", worstDrawMs},
                       {"msPerPicture", cycleMs / count},
                       {"picturesPerSecond", 1000 / std::max(cycleMs / count, 1e-3)},
+                      {"cpuMsPerPicture", cpuMs / count},
                   });
 }
 

@@ -12,11 +12,19 @@
 
 namespace bench {
 
-double OwnMicroseconds() {
+namespace {
+
+double MicrosecondsOf(clockid_t clock) {
   timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  clock_gettime(clock, &now);
   return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
 }
+
+}  // namespace
+
+double OwnMicroseconds() { return MicrosecondsOf(CLOCK_THREAD_CPUTIME_ID); }
+
+double ProcessMicroseconds() { return MicrosecondsOf(CLOCK_PROCESS_CPUTIME_ID); }
 
 FrameCosts::FrameCosts(engine::World& world) : world(world), store(world.Service<platform::Device>().store) {}
 

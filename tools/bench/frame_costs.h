@@ -40,4 +40,7 @@ class FrameCosts {
 /// The time that this thread has run.
 double OwnMicroseconds();
 
+/// The time that all threads of the process have run, the software renderer's among them.
+double ProcessMicroseconds();
+
 }  // namespace bench
