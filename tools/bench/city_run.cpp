@@ -13,6 +13,7 @@
 #include "framework/registry/service_locator.h"
 #include "game/simulation/workers/worker_manager.h"
 #include "tools/bench/frame_costs.h"
+#include "tools/drive/autoplay/autoplayer.h"
 
 namespace bench {
 namespace {
@@ -57,35 +58,57 @@ void Append(Json::Object& figures, const Json::Object& more) {
   figures.insert(figures.end(), more.begin(), more.end());
 }
 
-/// Without a picture, for the hours asked: speed, allocations, memory and the worst frame.
-void PlayWithoutPicture(engine::World& world, double hours, Json::Object& figures) {
-  FrameCosts costs(world);
-  Hour first, last;
-  const double start = world.clock.Now(), end = start + hours * kHour;
-  double nextSample = start + kSampleSeconds;
-  const auto realStart = std::chrono::steady_clock::now();
-  while (world.clock.Now() < end) {
-    costs.RunFrame();
-    if (world.clock.Now() < nextSample) continue;
-    nextSample += kSampleSeconds;
+/// Samples objects and memory once a game minute, keeping the highest of the first hour and of the last.
+class Samples {
+ public:
+  Samples(engine::World& world, double hours) : world(world), start(world.clock.Now()), hours(hours) {}
+
+  void AfterFrame() {
+    if (world.clock.Now() < next) return;
+    next += kSampleSeconds;
     const double played = world.clock.Now() - start;
     const int objects = CountObjects(world);
     const double resident = MebibytesOf("VmRSS:");
     if (played <= kHour + kSampleSeconds / 2) first.Take(objects, resident);
     if (played >= (hours - 1) * kHour - kSampleSeconds / 2) last.Take(objects, resident);
   }
+
+  engine::World& world;
+  double start, hours;
+  double next = start + kSampleSeconds;
+  Hour first, last;
+};
+
+/// Without a picture, for the hours asked: speed, allocations, memory and the worst frame.
+void PlayWithoutPicture(drive::Driver& driver, const CityOptions& options, Json::Object& figures) {
+  engine::World& world = driver.World();
+  FrameCosts costs(world);
+  Samples samples(world, options.hours);
+  const auto ordinary = std::exchange(driver.runWorldFrame, [&](engine::World&) {
+    costs.RunFrame();
+    samples.AfterFrame();
+  });
+  const auto realStart = std::chrono::steady_clock::now();
+  if (options.autoplay) {
+    drive::Autoplayer(driver, options.hours * kHour, std::nullopt).Play();
+  } else {
+    while (world.clock.Now() < samples.start + options.hours * kHour) driver.RunFrame();
+  }
+  driver.runWorldFrame = ordinary;
+
   const double realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count();
-  const double played = world.clock.Now() - start;
+  const double played = world.clock.Now() - samples.start;
   Append(figures, {
+                      {"player", options.autoplay ? "autoplay" : "idle"},
                       {"gameHours", played / kHour},
                       {"realSeconds", realSeconds},
-                      {"speed", played / std::max(realSeconds, 1e-9)},
+                      {"speed", played / std::max(costs.wallMicroseconds / 1e6, 1e-9)},
                       {"usPerFrame", costs.MicrosecondsPerFrame()},
                       {"allocationsPerFrame", costs.AllocationsPerFrame()},
                       {"peakMiB", MebibytesOf("VmHWM:")},
-                      {"firstHour", first.ToJson()},
-                      {"lastHour", last.ToJson()},
-                      {"grows", last.Exceeds(first)},
+                      {"firstHour", samples.first.ToJson()},
+                      {"lastHour", samples.last.ToJson()},
+                      {"grows", samples.last.Exceeds(samples.first)},
                       {"worstFrameMs", costs.worstPlay / 1000},
                       {"worstFrameAt", costs.worstPlayAt},
                       {"framesOver4ms", costs.framesOverAim},
@@ -144,7 +167,7 @@ Json RunCity(const CityOptions& options) {
       {"cores", static_cast<int64_t>(std::thread::hardware_concurrency())},
       {"sceneLoadMs", world.Service<engine::Scenes>().LastLoadMilliseconds()},
   };
-  PlayWithoutPicture(world, options.hours, figures);
+  PlayWithoutPicture(game.Driver(), options, figures);
   PlayWithPicture(world, options, figures);
   figures.emplace_back("errors", engine::log::ErrorCount());
   game.Driver().Quit();

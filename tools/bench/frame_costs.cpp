@@ -3,6 +3,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #include "engine/data/scenes.h"
@@ -31,8 +32,10 @@ FrameCosts::FrameCosts(engine::World& world) : world(world), store(world.Service
 void FrameCosts::RunFrame() {
   const int64_t allocatedBefore = drive::AllocationsSoFar(), commitsBefore = store.Commits();
   const double start = OwnMicroseconds();
+  const auto wallStart = std::chrono::steady_clock::now();
   world.RunFrame();
   const double took = OwnMicroseconds() - start;
+  wallMicroseconds += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - wallStart).count();
   if (const auto& failure = world.Service<engine::Scenes>().Failure()) throw std::runtime_error(*failure);
   ++frames;
   allocations += drive::AllocationsSoFar() - allocatedBefore;

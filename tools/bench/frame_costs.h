@@ -29,6 +29,7 @@ class FrameCosts {
   int64_t frames = 0, allocations = 0, saves = 0;
   int64_t framesOverAim = 0;  ///< Of play, not counting saves.
   double ownMicroseconds = 0;
+  double wallMicroseconds = 0;            ///< The same frames by the clock on the wall.
   double worstPlay = 0, worstPlayAt = 0;  ///< Microseconds, and the game time at which the frame ended.
   double worstSave = 0;
 

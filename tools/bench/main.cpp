@@ -28,6 +28,9 @@ void AddCity(CLI::App& app, bench::CityOptions& options) {
   city.add_option("--pictures", options.pictures, "Pictures taken afterwards, two frames apart")
       ->capture_default_str()
       ->check(CLI::Range(1, 100'000));
+  city.add_option("--player", options.autoplay, "autoplay: the driver's player plays; idle: it stands still")
+      ->transform(CLI::CheckedTransformer(std::map<std::string, bool>{{"autoplay", true}, {"idle", false}}))
+      ->capture_default_str();
   city.add_option("--seed", options.game.seed)->capture_default_str();
   city.add_option("--data-dir", options.game.dataDir, "Keep the saves here; else in a folder removed afterwards");
   city.add_option("--shot", options.shot, "Write the last picture to this PNG");
