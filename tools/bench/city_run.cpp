@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <thread>
 
@@ -58,25 +59,31 @@ void Append(Json::Object& figures, const Json::Object& more) {
   figures.insert(figures.end(), more.begin(), more.end());
 }
 
-/// Samples objects and memory once a game minute, keeping the highest of the first hour and of the last.
+/// Samples objects and memory once a game minute, and keeps the highest of each hour.
 class Samples {
  public:
-  Samples(engine::World& world, double hours) : world(world), start(world.clock.Now()), hours(hours) {}
+  Samples(engine::World& world, double hours)
+      : world(world), start(world.clock.Now()), byHour(static_cast<size_t>(std::max(std::ceil(hours), 1.0))) {}
 
   void AfterFrame() {
     if (world.clock.Now() < next) return;
     next += kSampleSeconds;
-    const double played = world.clock.Now() - start;
-    const int objects = CountObjects(world);
-    const double resident = MebibytesOf("VmRSS:");
-    if (played <= kHour + kSampleSeconds / 2) first.Take(objects, resident);
-    if (played >= (hours - 1) * kHour - kSampleSeconds / 2) last.Take(objects, resident);
+    // A sample on the hour belongs to the hour that it ends.
+    const double hour = (world.clock.Now() - start - kSampleSeconds / 2) / kHour;
+    byHour[std::clamp<size_t>(static_cast<size_t>(std::max(hour, 0.0)), 0, byHour.size() - 1)].Take(
+        CountObjects(world), MebibytesOf("VmRSS:"));
+  }
+
+  Json ByHour() const {
+    Json::Array hours;
+    for (const Hour& hour : byHour) hours.push_back(hour.ToJson());
+    return hours;
   }
 
   engine::World& world;
-  double start, hours;
+  double start;
   double next = start + kSampleSeconds;
-  Hour first, last;
+  std::vector<Hour> byHour;
 };
 
 /// Without a picture, for the hours asked: speed, allocations, memory and the worst frame.
@@ -106,9 +113,10 @@ void PlayWithoutPicture(drive::Driver& driver, const CityOptions& options, Json:
                       {"usPerFrame", costs.MicrosecondsPerFrame()},
                       {"allocationsPerFrame", costs.AllocationsPerFrame()},
                       {"peakMiB", MebibytesOf("VmHWM:")},
-                      {"firstHour", samples.first.ToJson()},
-                      {"lastHour", samples.last.ToJson()},
-                      {"grows", samples.last.Exceeds(samples.first)},
+                      {"firstHour", samples.byHour.front().ToJson()},
+                      {"lastHour", samples.byHour.back().ToJson()},
+                      {"grows", samples.byHour.back().Exceeds(samples.byHour.front())},
+                      {"byHour", samples.ByHour()},
                       {"worstFrameMs", costs.worstPlay / 1000},
                       {"worstFrameAt", costs.worstPlayAt},
                       {"framesOver4ms", costs.framesOverAim},
