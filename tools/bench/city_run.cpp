@@ -174,6 +174,7 @@ Json RunCity(const CityOptions& options) {
       {"workers", Count(pelmora::Locate<pelmora::WorkerManager>()->Workers())},
       {"cores", static_cast<int64_t>(std::thread::hardware_concurrency())},
       {"sceneLoadMs", world.Service<engine::Scenes>().LastLoadMilliseconds()},
+      {"sceneLoadCpuMs", game.LoadMicroseconds() / 1000},
   };
   PlayWithoutPicture(game.Driver(), options, figures);
   PlayWithPicture(world, options, figures);

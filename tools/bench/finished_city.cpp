@@ -18,6 +18,7 @@
 #include "game/progression/tutorial/tutorial_info.h"
 #include "game/progression/upgrades/upgrade_power_manager.h"
 #include "game/simulation/player/player.h"
+#include "tools/bench/frame_costs.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/start_up.h"
 #include "tools/drive/walker.h"
@@ -123,7 +124,15 @@ DataFolder::~DataFolder() {
 FinishedGame::FinishedGame(const Options& options)
     : folder(options.dataDir), city(MakeFinishedSave(options, folder.Path())) {
   driver.emplace(GameOptionsFor(options, folder.Path()));
+  // The game scene loads at the end of a frame of the start-up: that frame's processor time is the load's.
+  const auto ordinary = std::exchange(driver->runWorldFrame, [this](engine::World& world) {
+    const std::string before = world.Service<engine::Scenes>().CurrentName();
+    const double start = OwnMicroseconds();
+    world.RunFrame();
+    if (world.Service<engine::Scenes>().CurrentName() != before) loadMicroseconds = OwnMicroseconds() - start;
+  });
   drive::EnterGame(*driver, engine::Locale::en);
+  driver->runWorldFrame = ordinary;
   if (!GameDataLoader::current->currentMapData->mapCompleted) {
     throw engine::InvalidOperation("the game did not start in the finished city");
   }

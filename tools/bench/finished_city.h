@@ -45,9 +45,13 @@ class FinishedGame {
   drive::Driver& Driver() { return *driver; }
   int City() const { return city; }
 
+  /// The processor time of the frame that loaded the game scene last.
+  double LoadMicroseconds() const { return loadMicroseconds; }
+
  private:
   DataFolder folder;
   int city = 0;
+  double loadMicroseconds = 0;
   std::optional<drive::Driver> driver;
 };
 
