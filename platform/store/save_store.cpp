@@ -146,6 +146,7 @@ void SaveStore::Commit() {
   if (dropsPrevious) folder.Remove(kPrevious);
   folder.SyncNames();
   dropsPrevious = false;
+  ++commits;
 }
 
 std::string StorePassword(std::string_view prefix, std::string_view deviceId) {

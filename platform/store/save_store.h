@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -60,6 +61,10 @@ class SaveStore {
   /// Why the last write failed; empty when it succeeded.
   const std::string& WriteFailure() const { return writeFailure; }
 
+  /// How many commits have been written since the store was opened: a benchmark tells a frame that saved from one
+  /// that did not.
+  int64_t Commits() const { return commits; }
+
   /// Writing has begun to fail. It is not raised again until a write has succeeded.
   engine::Event<> OnWriteFailed;
 
@@ -76,6 +81,7 @@ class SaveStore {
   Condition condition = Condition::Whole;
   std::vector<std::string> unreadable;  ///< Files that must be out of the way before anything is written.
   std::string writeFailure;
+  int64_t commits = 0;
   int openGroups = 0;
   bool isUnwritten = false;
   bool dropsPrevious = false;

@@ -80,5 +80,30 @@ TEST(JsonRecords, WhatJsonCannotHoldIsStillWrittenAsJson) {
   EXPECT_EQ(read.share, 0);
 }
 
+// The save is written every minute, and must read the same whatever wrote it.
+TEST(JsonText, NumbersTextsAndRepeatedKeysAreWrittenOneWay) {
+  const std::pair<Json, std::string> cases[] = {
+      {0.5, "0.5"},
+      {2.0, "2.0"},
+      {-0.0, "-0.0"},
+      {123.456, "123.456"},
+      {1e14, "100000000000000.0"},
+      {1e15, "1e+15"},
+      {1e16, "1e+16"},
+      {1.5e300, "1.5e+300"},
+      {0.0001, "0.0001"},
+      {0.00001, "1e-05"},
+      {-1.25e-7, "-1.25e-07"},
+      {0.1 + 0.2, "0.30000000000000004"},
+      {INFINITY, "null"},
+      {int64_t{INT64_MIN}, "-9223372036854775808"},
+      {"\"\\\b\f\n\r\t\x01\x1f\x7f é ۱", R"("\"\\\b\f\n\r\t\u0001\u001f é ۱")"},
+      {"\xC0\x80 \xED\xA0\x80 \xF4\x90\x80\x80", "\"\uFFFD\uFFFD \uFFFD\uFFFD\uFFFD \uFFFD\uFFFD\uFFFD\uFFFD\""},
+      {Json::Object{{"a", 1}, {"b", Json::Array{true, Json(), Json::Object{}}}, {"a", 2}},
+       R"({"a":2,"b":[true,null,{}]})"},
+  };
+  for (const auto& [json, text] : cases) EXPECT_EQ(json.Text(), text) << text;
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,23 +1,55 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/core/log.h"
+#include "tools/bench/city_run.h"
 #include "tools/bench/crowd_run.h"
 
-int main(int argc, char** argv) {
-  bench::CrowdOptions options;
-  CLI::App app("Measures the engine, and prints one line of JSON.");
-  app.require_subcommand(1);
+namespace {
+
+void AddCrowd(CLI::App& app, bench::CrowdOptions& options) {
   CLI::App& crowd = *app.add_subcommand("crowd", "Animated walkers cross a floor of obstacles and triggers.");
   crowd.add_option("--walkers", options.walkers)->capture_default_str()->check(CLI::Range(0, 100'000));
   crowd.add_option("--frames", options.frames)->capture_default_str()->check(CLI::PositiveNumber);
   crowd.add_option("--seed", options.seed)->capture_default_str();
-  CLI11_PARSE(app, argc, argv);
-
-  try {
+  crowd.callback([&options] {
     const bench::CrowdResult result = bench::RunCrowd(options);
     fmt::print(R"({{"walkers":{},"frames":{},"us_per_frame":{:.1f},"arrivals":{},"trigger_events":{}}}{})",
                options.walkers, options.frames, result.microsecondsPerFrame, result.arrivals, result.triggerEvents,
                '\n');
+  });
+}
+
+void AddCity(CLI::App& app, bench::CityOptions& options) {
+  CLI::App& city = *app.add_subcommand("city", "The game scene on a finished city with all its workers.");
+  city.add_option("--city", options.game.city, "From 0; -1 is the last city of the list")->capture_default_str();
+  city.add_option("--hours", options.hours, "Game hours played without a picture")
+      ->capture_default_str()
+      ->check(CLI::Range(0.0, 1000.0));
+  city.add_option("--pictures", options.pictures, "Pictures taken afterwards, two frames apart")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 100'000));
+  city.add_option("--player", options.autoplay, "autoplay: the driver's player plays; idle: it stands still")
+      ->transform(CLI::CheckedTransformer(std::map<std::string, bool>{{"autoplay", true}, {"idle", false}}))
+      ->capture_default_str();
+  city.add_option("--seed", options.game.seed)->capture_default_str();
+  city.add_option("--data-dir", options.game.dataDir, "Keep the saves here; else in a folder removed afterwards");
+  city.add_option("--shot", options.shot, "Write the last picture to this PNG");
+  city.callback([&options] { fmt::print("{}\n", bench::RunCity(options).Text()); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bench::CrowdOptions crowd;
+  bench::CityOptions city;
+  CLI::App app("Measures the engine and the game, and prints one line of JSON.");
+  app.require_subcommand(1);
+  AddCrowd(app, crowd);
+  AddCity(app, city);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error);
   } catch (const std::exception& error) {
     engine::log::Error("{}", error.what());
   }

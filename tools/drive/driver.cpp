@@ -63,7 +63,7 @@ Json Driver::Execute(std::string_view line) {
 void Driver::RunFrame() {
   if (World().HasQuit()) throw Failure("the game has quit");
   if (World().IsPaused()) throw Failure("the game is paused");
-  meter.RunFrame(World());
+  runWorldFrame(World());
   stalls.Watch();
   platform::PurchaseSheet& sheet = World().Service<platform::Device>().billing.sheet;
   if (billing && sheet.Shown()) sheet.Answer(*billing);

@@ -55,6 +55,9 @@ class Driver {
   /// Called after every frame, for a tool that films the game.
   std::function<void()> afterFrame;
 
+  /// Runs the world's frame: through `meter`, unless a benchmark measures it in its own way.
+  std::function<void(engine::World&)> runWorldFrame = [this](engine::World& world) { meter.RunFrame(world); };
+
   FrameMeter meter;
   Inbox inbox;
   StallMeter stalls;

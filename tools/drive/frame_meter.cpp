@@ -27,6 +27,8 @@ void* operator new(size_t size) {
 
 namespace drive {
 
+int64_t AllocationsSoFar() { return allocationCount; }
+
 void FrameMeter::RunFrame(engine::World& world) {
   const int64_t allocatedBefore = allocationCount;
   const auto start = std::chrono::steady_clock::now();

@@ -10,6 +10,16 @@ class World;
 
 namespace drive {
 
+/// The address sanitizer needs its own allocator to see mismatched calls; under it nothing is counted.
+#ifdef __SANITIZE_ADDRESS__
+inline constexpr bool kCountsAllocations = false;
+#else
+inline constexpr bool kCountsAllocations = true;
+#endif
+
+/// The heap allocations made on this thread so far, for measuring a stretch of the game's own work.
+int64_t AllocationsSoFar();
+
 /// Runs frames, and keeps count of the time and the allocations that they take.
 class FrameMeter {
  public:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/registry/service_locator.h"
+#include "game/simulation/items/items_manager.h"
 #include "game/simulation/storages/storage.h"
 
 namespace pelmora {
@@ -33,9 +35,9 @@ void NeedMaterialFactoryController::UseRawMaterials() {
   for (const RawMaterial& material : rawMaterials) {
     for (int i = 0; i < material.RequiredCount; ++i) {
       const Ref<ItemReference> item = material.storage->GetItem();
-      // The storage counts on hearing the end of every jump, and a destroyed item's would never come.
+      // The storage counts on hearing the end of every jump, and a pooled item's would come on its next trip.
       engine::tween::CompleteAll(item->Self());
-      item->Self().Destroy();
+      Locate<ItemsManager>()->DeActiveItem(*item);  // Made again for every product, it was most of a frame's work.
     }
   }
 }

@@ -57,6 +57,18 @@ TEST_F(Factories, MaterialsAreUsedUpAtTheStartAndOnlyWhenThereAreEnough) {
   EXPECT_EQ(The<Storage>("Blender/Input").ReadyItemCount(), 1);
 }
 
+TEST_F(Factories, UsedMaterialsGoBackToThePoolOfItems) {
+  Storage& input = The<Storage>("Blender/Input");
+  const Ref<ItemReference> fruit = Locate<ItemsManager>()->GetItem(input.GetItemsInfo());
+  input.AddItem(*fruit, true);
+  Stock("Blender/Input", 1);
+  Wait(0.5);
+  ASSERT_TRUE(fruit) << "used up, it is kept for the next";
+  EXPECT_FALSE(fruit->Self().IsActive());
+  Stock("Blender/Input", 2);
+  EXPECT_TRUE(fruit->Self().IsActive());
+}
+
 TEST_F(Factories, ATraderSellsOneAfterAnotherAndPaysNothingForAnItemThatWasTaken) {
   Stock("Trader/Storage", 3);
   Wait(1.5);
