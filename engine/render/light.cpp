@@ -1,0 +1,18 @@
+#include "engine/render/light.h"
+
+namespace engine {
+
+void LightTint::OnEnable() {
+  kept = *light;
+  light->sun = sun;
+  light->sky = sky;
+  light->ground = ground;
+}
+
+void LightTint::OnDisable() {
+  light->sun = kept.sun;
+  light->sky = kept.sky;
+  light->ground = kept.ground;
+}
+
+}  // namespace engine
