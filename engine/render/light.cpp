@@ -10,6 +10,7 @@ void LightTint::OnEnable() {
 }
 
 void LightTint::OnDisable() {
+  if (!light) return;  // The scene is being taken down, the sun first.
   light->sun = kept.sun;
   light->sky = kept.sky;
   light->ground = kept.ground;

@@ -155,6 +155,13 @@ TEST_F(Drawing, ATintLendsTheSunItsColoursWhileItIsOn) {
   Draw();
   EXPECT_THAT(At(0, 0), IsAbout(Pixel{128, 128, 128}));
   EXPECT_FALSE(Find<Light>("/Sun").shadows);
+
+  // A scene that is taken down may lose its sun first.
+  Find("/Dusk").SetActive(true);
+  Find("/Sun").Destroy();
+  RunFrames(1);
+  EXPECT_NO_THROW(Find("/Dusk").Destroy());
+  EXPECT_NO_THROW(RunFrames(1));
 }
 
 TEST_F(Drawing, CamerasDrawTheirOwnLayersInOrderOfDepth) {
