@@ -19,4 +19,18 @@ class Light : public Listed<Light>, public Lighting {
   BIND_FIELDS(sun, sky, ground, shadows, shadowCeiling)
 };
 
+/// Lends its colours to another light while it is enabled, and gives the old ones back after, so that a part of the
+/// world made into the scene, such as a city at dusk, can tint the scene's one sun.
+class LightTint : public Component {
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  Ref<Light> light;
+  Color sun, sky, ground;
+  Lighting kept;
+
+  BIND_FIELDS(light, sun, sky, ground)
+};
+
 }  // namespace engine

@@ -11,7 +11,7 @@
 namespace engine {
 
 void AddRenderTypes(TypeRegistry& types) {
-  types.Add<Camera, Light, Model, SpriteRenderer, LineRenderer, ParticleSystem>();
+  types.Add<Camera, Light, LightTint, Model, SpriteRenderer, LineRenderer, ParticleSystem>();
 }
 
 }  // namespace engine

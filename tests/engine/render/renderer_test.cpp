@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/model.h"
 #include "engine/render/particle_system.h"
@@ -140,6 +141,27 @@ TEST_F(Drawing, TheSunCastsAShadowAndEdgesAreSmoothed) {
   Find<Model>("/Slab").shadow = false;
   Draw();
   EXPECT_THAT(At(0, 0), IsAbout(At(3, 0)));
+}
+
+TEST_F(Drawing, ATintLendsTheSunItsColoursWhileItIsOn) {
+  Show(R"(
+- {name: Sun, turn: [90, 0, 0], Light: {sun: black, sky: "#808080", shadows: false}}
+- {name: Dusk, LightTint: {light: /Sun, sun: black, sky: "#C04000", ground: black}}
+- {Model: {shapes: [{plane: 20, color: white}]}}
+)");
+  EXPECT_THAT(At(0, 0), IsAbout(Pixel{192, 64, 0}));
+
+  Find("/Dusk").SetActive(false);
+  Draw();
+  EXPECT_THAT(At(0, 0), IsAbout(Pixel{128, 128, 128}));
+  EXPECT_FALSE(Find<Light>("/Sun").shadows);
+
+  // A scene that is taken down may lose its sun first.
+  Find("/Dusk").SetActive(true);
+  Find("/Sun").Destroy();
+  RunFrames(1);
+  EXPECT_NO_THROW(Find("/Dusk").Destroy());
+  EXPECT_NO_THROW(RunFrames(1));
 }
 
 TEST_F(Drawing, CamerasDrawTheirOwnLayersInOrderOfDepth) {

@@ -23,7 +23,8 @@ constexpr Chore kChores[] = {RetryConnection, ClaimLevelReward, LeaveNotEnough, 
                              ReadLesson,      BuyInOpenDialog,  SitOutTour,     KeepTrading,
                              ChaseThief,      GoToUpgrades,     Build,          Repair,
                              SolveProblem,    Collect,          OpenTradeRoom,  FollowTutorial,
-                             Deliver,         FillEmptyShelf,   Serve,          TopUpShelf};
+                             Deliver,         SellCoins,        FillEmptyShelf, Serve,
+                             TopUpShelf};
 
 }  // namespace
 

@@ -27,6 +27,9 @@ bool Collect(Autoplayer& player);
 /// Empties the bag where there is room.
 bool Deliver(Autoplayer& player);
 
+/// Takes the coins of a full miner to an idle trader, which sells them.
+bool SellCoins(Autoplayer& player);
+
 // These two fetch goods, first throwing away a load that nobody wants.
 bool FillEmptyShelf(Autoplayer& player);
 bool TopUpShelf(Autoplayer& player);

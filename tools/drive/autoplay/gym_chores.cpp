@@ -1,6 +1,8 @@
 #include "framework/registry/service_locator.h"
+#include "game/simulation/factories/trader.h"
 #include "game/simulation/player/player.h"
 #include "game/simulation/sellers/seller.h"
+#include "game/simulation/storages/digytal_item_storage.h"
 #include "game/simulation/storages/limited_storage.h"
 #include "game/simulation/storages/player_bag.h"
 #include "game/simulation/storages/storage_manager.h"
@@ -65,6 +67,17 @@ bool FetchFor(Autoplayer& player, int mostOnShelf) {
   return true;
 }
 
+bool IsTraders(const Storage& storage) {
+  const engine::Object* building = storage.Self().Parent();
+  return building && building->TryGet<Trader>();
+}
+
+/// A miner's tray that is full, so that the miner makes nothing until it is emptied.
+bool IsFullTray(const Storage& storage) {
+  const auto* tray = dynamic_cast<const DigytalItemStorage*>(&storage);
+  return tray && tray->IsFull() && !tray->ItemIsNoReady();
+}
+
 /// It has goods, and a customer who is not just waiting for a machine.
 bool HasBusiness(const Seller& seller) {
   return seller.CustomersCount() > 0 && !seller.storage->IsEmpty() && !seller.CustomerRequestCompleted();
@@ -82,6 +95,22 @@ bool Deliver(Autoplayer& player) {
   });
   if (!shelf) return false;
   player.Visit(PadOf(*shelf), kHandlingPatience, [&] { return Bag().IsEmpty() || !shelf->CanAdd(); });
+  return true;
+}
+
+bool SellCoins(Autoplayer& player) {
+  if (!Bag().IsEmpty()) return false;
+  const Ref<Storage> trader = Best(PlayerLicenseType::CanAdd, [](const Storage& storage) {
+    return IsTraders(storage) && storage.IsEmpty() && storage.CanAdd();
+  });
+  if (!trader) return false;
+  const Ref<Storage> tray = Best(PlayerLicenseType::CanGet, IsFullTray);
+  if (!tray) return false;
+  player.Visit(PadOf(*tray), kHandlingPatience,
+               [&] { return tray->IsEmpty() || !Bag().CanAddItem(tray->GetItemsInfo()); });
+  if (!Bag().IsEmpty() && trader->CanAddItem(Bag().GetItemsInfo())) {
+    player.Visit(PadOf(*trader), kHandlingPatience, [&] { return Bag().IsEmpty() || !trader->CanAdd(); });
+  }
   return true;
 }
 

@@ -23,7 +23,7 @@ std::vector<int> SavedProvinces() {
   return ids;
 }
 
-/// The shipped game scene, with its world map and its two cities.
+/// The shipped game scene, with its world map and its three cities.
 class WorldMap : public ShellScene {
  protected:
   bool Shown(std::string_view path) { return Find(path).IsActiveInScene(); }
@@ -100,7 +100,7 @@ TEST_F(WorldMap, OffersTheNextCityAsNewAndEnteringItSavesItAndClearsTheFlag) {
 
   EXPECT_THAT(SavedProvinces(), ElementsAre(0, 1));
   EXPECT_FALSE(SaveManager::Load(SaveManager::UnLockNewCity, true));
-  // Both cities are opened now: the button stays, without the badge.
+  // Two cities are opened now: the button stays, without the badge.
   EXPECT_TRUE(Shown(kMapButton));
   EXPECT_FALSE(Shown(kBadge));
   EXPECT_EQ(Count(GameDataLoader::Record().mapData), 2);
@@ -118,7 +118,7 @@ TEST_F(WorldMap, GoingToAnotherCityKeepsWhatWasLeftAndAnOldCityKeepsTheFlag) {
   EXPECT_EQ(Locate<PropertiesManager>()->GetProperty(PropertyType::Money), 0);
   Locate<PropertiesManager>()->AddProperty(PropertyType::Money, 12);
 
-  // The seaside club opens the way onward, but there is no third city: the flag stays through the journey home.
+  // The seaside club opens the way to the roof: the flag stays through the journey home, until the roof is entered.
   GameDataLoader::current->CanGoNewMap();
   OpenMap();
   EXPECT_TRUE(Place("Seaside").Current);
@@ -156,7 +156,17 @@ TEST_F(WorldMap, ALockedPlaceSaysSoAndTheLastSaysComingSoonOnceAllAreOpen) {
   Enter();
   GameDataLoader::current->CanGoNewMap();
   OpenMap();
+  EXPECT_TRUE(Place("Rooftop").FirstEnter);
   TapPlace("Rooftop");
+  EXPECT_FALSE(Shown("/Map Interface/Locked"));
+  Enter();
+  ASSERT_EQ(City(), 2);
+  EXPECT_THAT(SavedProvinces(), ElementsAre(0, 1, 2));
+
+  // The roof is the last city: what opens its way onward is the place still being built.
+  GameDataLoader::current->CanGoNewMap();
+  OpenMap();
+  TapPlace("Building Site");
   EXPECT_TRUE(Shown("/Map Interface/Coming Soon"));
   EXPECT_FALSE(Shown("/Map Interface/Locked"));
 }
