@@ -35,6 +35,17 @@ void Rect::SetAnchoredPosition(Vec2 position) {
   Self().SetLocalPosition({home + position * Vec2(isMirrored ? -1 : 1, 1), Self().LocalPosition().z});
 }
 
+void Rect::PinOver(Vec2 pixel, Vec2 offset) {
+  const Rect* parent = ParentRect();
+  if (!parent) throw std::logic_error("only a rectangle inside another can be pinned over a point");
+  const Box room = parent->LocalBox();
+  const Box own = LocalBox();
+  const Vec2 lowest = room.min - own.min;
+  const Vec2 highest = glm::max(lowest, room.max - own.max);  // One larger than its parent keeps its low edge in.
+  const Vec2 place = glm::clamp(parent->PixelToLocal(pixel) + offset, lowest, highest);
+  Self().SetLocalPosition({place, Self().LocalPosition().z});
+}
+
 void Rect::SetSizeDelta(Vec2 delta) {
   if (std::exchange(size, delta) != delta) Rearrange();
 }

@@ -48,6 +48,10 @@ class Rect : public Component {
   Vec2 AnchoredPosition() const;
   void SetAnchoredPosition(Vec2 position);
 
+  /// Puts it over a point of the screen, moved by `offset` in its parent's units, and keeps it wholly inside its
+  /// parent: a button that follows something in the world stays whole and tappable when that thing nears an edge.
+  void PinOver(Vec2 pixel, Vec2 offset = {0, 0});
+
   /// What it adds to the span between its anchors: its size, unless it is stretched.
   Vec2 SizeDelta() const { return size; }
   void SetSizeDelta(Vec2 delta);

@@ -189,8 +189,7 @@ void VantrelPlaceController::OnDialogClose() {
 void VantrelPlaceController::OnLateFrame() {
   if (!openDialogButton->IsActiveInScene()) return;
   const Vec3 screen = Locate<UIManager>()->MainCamera->WorldToScreen(openDialogButtonPoint->Position());
-  engine::Rect& button = engine::Rect::Of(*openDialogButton);
-  button.SetAnchoredPosition(engine::Rect::Of(*openDialogButton->Parent()).PixelToLocal(Vec2(screen)));
+  engine::Rect::Of(*openDialogButton).PinOver(Vec2(screen));
 }
 
 void VantrelPlaceController::OnDestroyItem() {

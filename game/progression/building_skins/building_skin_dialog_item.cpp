@@ -41,6 +41,7 @@ void BuildingSkinDialogItem::Refresh(const BuildingSkinInfo& info, const Buildin
   startCountText->SetText(fmt::format("+ {}", info.Epic ? 4 : 3));
   if (info.Icon) icon->SetSprite(Asset<engine::Sprite>(info.Icon));
   for (const Ref<Object>& mark : epicObjects) mark->SetActive(info.Epic);
+  for (const Ref<Object>& mark : inUseObjects) mark->SetActive(skin.active);
 
   const bool isFree = !info.Epic || skin.purchased;
   vantrelButtonObject->SetActive(isFree || ServerManager::LocalIp->iran);

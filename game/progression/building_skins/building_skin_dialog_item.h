@@ -37,6 +37,7 @@ class BuildingSkinDialogItem : public Component {
   Ref<engine::Image> icon;
   std::vector<SkinPowerItem> skinPowerItems;
   std::vector<Ref<Object>> epicObjects;
+  std::vector<Ref<Object>> inUseObjects;  ///< Shown on the row of the look that the building wears now.
   std::vector<ProductCostReference> productCostReferences;
   Ref<engine::Label> startCountText;
   Ref<Object> vantrelButtonObject;
@@ -45,7 +46,8 @@ class BuildingSkinDialogItem : public Component {
   BuildingSkin buildingSkin;
   int buildingLevel = 0;
 
-  BIND_FIELDS(icon, skinPowerItems, epicObjects, productCostReferences, startCountText, vantrelButtonObject)
+  BIND_FIELDS(icon, skinPowerItems, epicObjects, inUseObjects, productCostReferences, startCountText,
+              vantrelButtonObject)
   BIND_METHODS(OnClickSetSkin, OnClickShowPreview)
 };
 

@@ -40,8 +40,7 @@ void BuildingSkinManager::OnPhysicsStep() {
 
 void BuildingSkinManager::PlaceButton() {
   const Vec3 screen = mainCamera->WorldToScreen(buildingPlaceController->buildingSkinController->Self().Position());
-  engine::Rect::Of(*openSkinDialogButtonObject)
-      .SetAnchoredPosition(canvas->PixelToLocal(Vec2(screen)) + buttonPositionOffset);
+  engine::Rect::Of(*openSkinDialogButtonObject).PinOver(Vec2(screen), buttonPositionOffset);
 }
 
 void BuildingSkinManager::OnClickShowBuildingSkinDialog() {

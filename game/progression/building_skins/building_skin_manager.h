@@ -4,7 +4,6 @@
 
 namespace engine {
 class Camera;
-class Rect;
 }  // namespace engine
 
 namespace pelmora {
@@ -38,7 +37,6 @@ class BuildingSkinManager : public Component {
   void PlaceButton();
 
   Ref<engine::Camera> mainCamera;
-  Ref<engine::Rect> canvas;
   Ref<BuildingSkinDialog> buildingSkinDialog;
   Ref<Object> openSkinDialogButtonObject;
   Vec2 buttonPositionOffset{0, 0};
@@ -50,7 +48,7 @@ class BuildingSkinManager : public Component {
   bool isShowing = false;
   GameActionReference gameActionReference{GameActionType::ChangeBuildingSkin};
 
-  BIND_FIELDS(mainCamera, canvas, buildingSkinDialog, openSkinDialogButtonObject, buttonPositionOffset, cameraPoint,
+  BIND_FIELDS(mainCamera, buildingSkinDialog, openSkinDialogButtonObject, buttonPositionOffset, cameraPoint,
               cameraPointOffset)
   BIND_METHODS(OnClickShowBuildingSkinDialog)
 };

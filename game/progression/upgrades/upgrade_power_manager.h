@@ -20,6 +20,9 @@ class UpgradePowerManager : public Component {
   UpgradeLevel GetUpgradeLevel(UpgradeType upgradeType) { return Record(upgradeType); }
   std::vector<UpgradeLevel> GetUpgradeLevels() const { return upgradeLevels; }
 
+  /// How many levels the city's table gives the power, the first included.
+  int LevelCount(UpgradeType upgradeType) const { return Count(Table(upgradeType)); }
+
   /// None at the highest level.
   std::optional<ProductCost> NextLevelCost(UpgradeType upgradeType);
 

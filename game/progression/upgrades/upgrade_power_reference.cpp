@@ -20,13 +20,24 @@ void UpgradePowerReference::Refresh() {
   const std::optional<ProductCost> cost = powers->NextLevelCost(upgradeType);
   const bool hasPrice = cost && cost->price != 0;
 
-  levelText->SetText(levelFormat.With(powers->GetUpgradeLevel(upgradeType).level + 1));
+  const int level = powers->GetUpgradeLevel(upgradeType).level;
+  levelText->SetText(levelFormat.With(level + 1));
+  if (levelPips) ShowLevelPips(level, powers->LevelCount(upgradeType));
   maxIcon->SetActive(!cost);
   buyButton->SetActive(cost.has_value());
   freeTag->SetActive(cost && !hasPrice);
   priceText->Self().SetActive(hasPrice);
   for (const Ref<Object>& icon : {vantoCost, moneyCost, gemCost}) icon->SetActive(false);
   if (hasPrice) ShowPrice(*cost);
+}
+
+// A pip for each level, lit up to the present one; a table longer than the pips shows as many as there are.
+void UpgradePowerReference::ShowLevelPips(int level, int levels) const {
+  for (int i = 0; i < levelPips->ChildCount(); ++i) {
+    Object& pip = levelPips->Child(i);
+    pip.SetActive(i < levels);
+    pip.Child(0).SetActive(i <= level);
+  }
 }
 
 void UpgradePowerReference::ShowPrice(const ProductCost& cost) {

@@ -28,6 +28,7 @@ class UpgradePowerReference : public Component {
 
  private:
   void ShowPrice(const ProductCost& cost);
+  void ShowLevelPips(int level, int levels) const;
   Object& CostIcon(CostType costType) const;
 
   Ref<engine::Label> levelText;
@@ -36,10 +37,11 @@ class UpgradePowerReference : public Component {
   Ref<Object> freeTag;
   Ref<Object> vantoCost, moneyCost, gemCost;
   Ref<Object> maxIcon;
+  OptionalRef<Object> levelPips;  ///< One child for each level of the table, with a lit face as its first child.
   Ref<engine::Image> MoneyImage;
 
   BIND_FIELDS(upgradeType, levelText, levelFormat, priceText, freeTag, vantoCost, moneyCost, gemCost, buyButton,
-              maxIcon, MoneyImage)
+              maxIcon, levelPips, MoneyImage)
   BIND_METHODS(OnClickUpgrade, OnClickShowAd)
 };
 

@@ -27,6 +27,20 @@ TEST_F(Layouts, AnchorsFollowTheScreenAndKeepOutOfTheNotch) {
   EXPECT_THAT(Pixels("Foot"), IsAt(5, 5, 710, 50));
 }
 
+TEST_F(Layouts, APinnedButtonFollowsItsPointAndStaysWhollyOnTheScreen) {
+  Show("{name: Pin, Rect: {anchor: Center, size: 64, free: true}}");
+  Rect& pin = Find<Rect>("/Canvas/Pin");
+  pin.PinOver({100, 200}, {0, 120});
+  RunFrames(1);
+  EXPECT_THAT(Pixels("Pin"), IsAt(68, 288, 64, 64));
+
+  for (const auto& [point, left, bottom] : {std::tuple{Vec2(-50, 950), 0, 896}, {Vec2(530, 10), 476, 0}}) {
+    pin.PinOver(point);
+    RunFrames(1);
+    EXPECT_THAT(Pixels("Pin"), IsAt(left, bottom, 64, 64)) << point.x << ", " << point.y;
+  }
+}
+
 TEST_F(Layouts, ARowSharesItsRoomSkipsHiddenChildrenAndMirrorsForPersian) {
   Show(
       R"({name: Row, Rect: {anchor: BottomLeft, size: [400, 60]}, Row: {padding: [10, 0, 30, 0], spacing: 5}, children: [
