@@ -1,7 +1,10 @@
 #include "tools/drive/event_tally.h"
 
+#include <algorithm>
+
 #include "framework/registry/service_locator.h"
 #include "game/events/occurrences/sport_machines_occurrence.h"
+#include "game/progression/buildings/building_place_manager.h"
 #include "game/progression/cities/city_controller.h"
 #include "game/simulation/customers/customer_manager.h"
 #include "game/simulation/difficult_customers/difficult_customer_manager.h"
@@ -18,6 +21,10 @@ void EventTally::Watch() {
 void EventTally::Begin(CustomerManager& manager) {
   watched = manager;
   vipsCome = vipsGone = specialsCome = specialsGone = problemsSolved = repairs = 0;
+  loadedAt = Time().Now();
+  firstPurchase = lastPurchase = -1;
+  longestPurchaseGap = 0;
+  Locate<BuildingPlaceManager>()->OnBuildingPlacePurchased.Add(this, [this](BuildingPlace&) { OnPurchase(); });
   manager.OnVipCustomerCreated.Add(this, [this](Customer&) { ++vipsCome; });
   manager.OnVipCustomerLeaves.Add(this, [this] { ++vipsGone; });
   manager.OnSpecialCustomerCreated.Add(this, [this](Customer&) { ++specialsCome; });
@@ -30,6 +37,13 @@ void EventTally::Begin(CustomerManager& manager) {
   });
 }
 
+void EventTally::OnPurchase() {
+  const double now = Time().Now() - loadedAt;
+  longestPurchaseGap = std::max(longestPurchaseGap, now - std::max(lastPurchase, 0.0));
+  if (firstPurchase < 0) firstPurchase = now;
+  lastPurchase = now;
+}
+
 void EventTally::AddTo(platform::Json::Object& state) const {
   if (!watched) return;
   const platform::Json::Object counts{{"vipsCome", vipsCome},
@@ -37,7 +51,10 @@ void EventTally::AddTo(platform::Json::Object& state) const {
                                       {"specialsCome", specialsCome},
                                       {"specialsGone", specialsGone},
                                       {"problemsSolved", problemsSolved},
-                                      {"repairs", repairs}};
+                                      {"repairs", repairs},
+                                      {"firstPurchase", firstPurchase},
+                                      {"lastPurchase", lastPurchase},
+                                      {"longestPurchaseGap", longestPurchaseGap}};
   state.insert(state.end(), counts.begin(), counts.end());
 }
 

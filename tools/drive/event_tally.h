@@ -9,8 +9,9 @@ class CustomerManager;
 
 namespace drive {
 
-/// Counts, since the game scene was loaded, the ends of the timed events' rounds that a script cannot catch in the act:
-/// guests who came and went, problems solved, breakdowns repaired.
+/// Counts, since the game scene was loaded, the ends of the timed events' rounds that a script cannot catch in the act
+/// (guests who came and went, problems solved, breakdowns repaired), and times the purchases of build steps, so that a
+/// script can hold a city to its pacing.
 class EventTally : public engine::Tracked {
  public:
   /// To be called after each frame: it starts counting afresh in each new game scene.
@@ -22,7 +23,11 @@ class EventTally : public engine::Tracked {
   void Begin(pelmora::CustomerManager& manager);
 
   engine::Ref<pelmora::CustomerManager> watched;
+  void OnPurchase();
+
   int vipsCome = 0, vipsGone = 0, specialsCome = 0, specialsGone = 0, problemsSolved = 0, repairs = 0;
+  // Game seconds: when the scene was loaded, and of its purchases the first, the last and the longest wait for one.
+  double loadedAt = 0, firstPurchase = -1, lastPurchase = -1, longestPurchaseGap = 0;
 };
 
 }  // namespace drive
