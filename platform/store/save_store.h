@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,8 @@ class SaveStore {
   engine::Event<> OnWriteFailed;
 
  private:
+  /// The values in a file, if it is there, opens with this device's key and holds an object.
+  std::optional<Json> Opened(const std::string& name) const;
   bool LoadFrom(const std::string& name);
   bool LoadFromSetAside();
   void SetUnreadableAside();
