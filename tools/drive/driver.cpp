@@ -20,7 +20,7 @@ platform::Folder& SaveFolder() { return *engine::Service<platform::Device>().fol
 
 }  // namespace
 
-Driver::Driver(pelmora::GameOptions options) : game(WithCalendar(std::move(options))) {
+Driver::Driver(pelmora::GameOptions options) : game(Scripted(std::move(options))) {
   const double kept = ParseNumber(SaveFolder().Read(kCalendarFile).value_or("")).value_or(0);
   calendarStart = static_cast<int64_t>(kept > kFirstCalendar && kept < 100 * kFirstCalendar ? kept : kFirstCalendar);
   AddRunCommands(*this);
@@ -36,8 +36,9 @@ Driver::Driver(pelmora::GameOptions options) : game(WithCalendar(std::move(optio
   game.Start();
 }
 
-pelmora::GameOptions Driver::WithCalendar(pelmora::GameOptions options) {
+pelmora::GameOptions Driver::Scripted(pelmora::GameOptions options) {
   options.world.calendar = [this](double seconds) { return calendarStart + std::llround(seconds * 1000); };
+  options.repeatable = true;
   return options;
 }
 
@@ -69,7 +70,7 @@ void Driver::RunFrame() {
   if (billing && sheet.Shown()) sheet.Answer(*billing);
   events.Watch();
   if (const auto& failure = engine::Service<engine::Scenes>().Failure()) throw Failure(*failure);
-  if (afterFrame) afterFrame();
+  OnFrameEnd.Raise();
 }
 
 void Driver::Wait(double seconds) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "engine/core/event.h"
 #include "engine/ui/finger.h"
 #include "tools/drive/arguments.h"
 #include "tools/drive/event_tally.h"
@@ -52,8 +53,11 @@ class Driver {
   /// How the phone's test purchase sheet is answered once it opens; unset, it waits for a tap.
   std::optional<platform::SheetAnswer> billing;
 
-  /// Called after every frame, for a tool that films the game.
-  std::function<void()> afterFrame;
+  /// Raised after every frame, for a tool that films or watches the game.
+  engine::Event<> OnFrameEnd;
+
+  /// Prints a line of a long command's progress, before its answer. Unset, progress goes nowhere.
+  std::function<void(const Json&)> report;
 
   FrameMeter meter;
   Inbox inbox;
@@ -62,7 +66,8 @@ class Driver {
   engine::Finger finger{[this] { RunFrame(); }};
 
  private:
-  pelmora::GameOptions WithCalendar(pelmora::GameOptions options);
+  /// On the simulated calendar, with a server whose draws follow the seed.
+  pelmora::GameOptions Scripted(pelmora::GameOptions options);
 
   int64_t calendarStart = 0;  ///< The Unix milliseconds that the first frame would have had without any pause.
   pelmora::Game game;
