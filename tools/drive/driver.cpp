@@ -15,6 +15,9 @@ namespace {
 constexpr const char* kCalendarFile = "driver_calendar";
 constexpr double kFirstCalendar = 1'800'000'000'000;
 constexpr double kLongestWait = 1e9;
+// A game killed in the middle of a run starts again no more than this far back on the calendar: a phone's clock does
+// not go back because its game was killed.
+constexpr int64_t kFramesBetweenCalendarNotes = 60 * engine::kFramesPerSecond;
 
 platform::Folder& SaveFolder() { return *engine::Service<platform::Device>().folder; }
 
@@ -70,6 +73,7 @@ void Driver::RunFrame() {
   if (billing && sheet.Shown()) sheet.Answer(*billing);
   events.Watch();
   if (const auto& failure = engine::Service<engine::Scenes>().Failure()) throw Failure(*failure);
+  if (World().clock.Frame() % kFramesBetweenCalendarNotes == 0) KeepCalendar();
   OnFrameEnd.Raise();
 }
 
@@ -88,7 +92,9 @@ void Driver::Wait(double seconds) {
 
 void Driver::Quit() {
   World().Quit();
-  SaveFolder().Write(kCalendarFile, std::to_string(World().clock.UnixMilliseconds()));
+  KeepCalendar();
 }
+
+void Driver::KeepCalendar() { SaveFolder().Replace(kCalendarFile, std::to_string(World().clock.UnixMilliseconds())); }
 
 }  // namespace drive

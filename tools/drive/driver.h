@@ -68,6 +68,8 @@ class Driver {
  private:
   /// On the simulated calendar, with a server whose draws follow the seed.
   pelmora::GameOptions Scripted(pelmora::GameOptions options);
+  /// Notes the calendar in the data folder, for the next run there.
+  void KeepCalendar();
 
   int64_t calendarStart = 0;  ///< The Unix milliseconds that the first frame would have had without any pause.
   pelmora::Game game;
