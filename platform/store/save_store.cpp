@@ -107,6 +107,7 @@ bool SaveStore::Flush() {
     Commit();
     isUnwritten = false;
     writeFailure.clear();
+    OnWritten.Raise();
   } catch (const std::runtime_error& error) {
     if (std::exchange(writeFailure, error.what()).empty()) {
       engine::log::Error("The game could not be saved: {}", writeFailure);

@@ -64,6 +64,9 @@ class SaveStore {
   /// Writing has begun to fail. It is not raised again until a write has succeeded.
   engine::Event<> OnWriteFailed;
 
+  /// A commit has reached the disk.
+  engine::Event<> OnWritten;
+
  private:
   /// The values in a file, if it is there, opens with this device's key and holds an object.
   std::optional<Json> Opened(const std::string& name) const;

@@ -30,7 +30,7 @@ TELLING_STEP = 1.0
 PLAY_SPAN = 1.5
 START_UP_SHARE = 0.2
 DRAFTS = ("save.new.dat", "preferences.json.new")
-SAVE_TROUBLE = re.compile(r"(error|warning).*(save|store|preferences)", re.IGNORECASE)
+SAVE_TROUBLE = re.compile(r"(error|warning).*(save|store|preferences)|Sanitizer|runtime error:", re.IGNORECASE)
 
 
 class Run:
@@ -43,6 +43,7 @@ class Run:
         self.started = time.monotonic()
         self.answers = []   # Lines with "ok", one for each command.
         self.progress = []  # What the autoplayer tells, oldest first.
+        self.saved = []     # What it told as each save reached the disk.
         self.log = []
         self.ended = False
         self.changed = threading.Condition()
@@ -58,7 +59,10 @@ class Run:
         for line in self.process.stdout:
             message = json.loads(line)
             with self.changed:
-                (self.answers if "ok" in message else self.progress).append(message)
+                if "ok" in message:
+                    self.answers.append(message)
+                else:
+                    (self.saved if message.get("saved") else self.progress).append(message)
                 self.changed.notify_all()
         with self.changed:
             self.ended = True
@@ -82,22 +86,32 @@ class Run:
         self.process.stdin.close()
 
 
-def seconds_lost(before, after):
-    """How much of the last run's play, in seconds of game time, the save that opened lacks.
+def progress_of(told):
+    return told["steps"], told["upgrades"], told["money"], told["stepPaid"]
 
-    Steps and upgrades are only ever bought, and between two purchases money and what was paid into the open step only
-    grow. So the save was made before the first told moment that is ahead of it, and everything since is lost."""
+
+def seconds_lost(run, after):
+    """How much of a killed run's play, in seconds of game time, the save that opened lacks; None when it is not a save
+    that the run made, nor newer than all it told."""
+    last = max(told["time"] for told in run.progress + run.saved)
+    made = next((told for told in reversed(run.saved) if progress_of(told) == progress_of(after)), None)
+    if made:
+        return last - made["time"]
+
+    # The run was killed before it could tell of its save, or made none and this is the save it began with. Steps and
+    # upgrades are only ever bought, and between purchases the money, with what is paid into the open step, grows,
+    # so the save came before the first told moment that is ahead of it.
     def ahead(told):
         if (told["steps"], told["upgrades"]) != (after["steps"], after["upgrades"]):
             return told["steps"] > after["steps"] or told["upgrades"] > after["upgrades"]
         return told["money"] + told["stepPaid"] > after["money"] + after["stepPaid"]
-    first_ahead = next((told for told in before if ahead(told)), None)
-    return 0.0 if first_ahead is None else before[-1]["time"] - first_ahead["time"] + TELLING_STEP
+    first_ahead = next((told for told in run.progress if ahead(told)), None)
+    return 0.0 if first_ahead is None else last - first_ahead["time"] + TELLING_STEP
 
 
 def check_start(run, before, bought):
-    """The faults of a run that started on a killed game's save, and the play it lost; `before` is the progress that
-    the last run which played told, and `bought` the most steps that any run had."""
+    """The faults of a run that started on a killed game's save, and the play it lost; `before` is the last run that
+    played, and `bought` the most steps that any run had."""
     entered, state = run.answers[0], run.answers[1]
     faults = [f"the log says: {line}" for line in run.log if SAVE_TROUBLE.search(line)]
     if entered.get("ok") is not True or "steps" not in state:
@@ -108,7 +122,9 @@ def check_start(run, before, bought):
         faults.append(f"{bought} steps were bought before the kill, and the save has {state['steps']}")
     lost = seconds_lost(before, state)
     if lost > LONGEST_LOSS + TELLING_STEP:
-        faults.append(f"{lost:.1f} s of play were lost")
+        opened = dict(zip(("steps", "upgrades", "money", "stepPaid"), progress_of(state)))
+        faults.append(f"{lost:.1f} s of play were lost: the save has {opened}, the last run told {before.progress[-1]}"
+                      f" and saved {before.saved[-3:]}")
     return faults, lost
 
 
@@ -122,7 +138,7 @@ def kill_moment(rng, start_up):
 def play_chain(arguments, rng, locale, kills, figures):
     """A new player on a folder of their own, killed `kills` times."""
     folder = tempfile.mkdtemp(prefix="pelmora-kill-")
-    before, bought, start_up = [], 0, 1.0
+    before, bought, start_up = None, 0, 1.0
     try:
         for kill in range(kills + 1):
             run = Run(arguments.driver, folder, locale, rng.randrange(1 << 30))
@@ -140,13 +156,13 @@ def play_chain(arguments, rng, locale, kills, figures):
             if ended_by_itself:
                 raise RuntimeError(f"a run ended by itself ({locale}):\n" + "\n".join(run.log[-10:]))
 
-            if kill > 0 and len(run.answers) >= 2:
+            if before and len(run.answers) >= 2:
                 faults, lost = check_start(run, before, bought)
                 figures["worstLossSeconds"] = max(figures["worstLossSeconds"], round(lost, 2))
                 for fault in faults:
                     figures["faults"] += 1
                     print(f"start after kill {figures['kills']} ({locale}): {fault}", flush=True)
-            elif kill > 0:
+            elif before:
                 figures["unchecked"] += 1  # Killed before it could tell its state; the next run checks the save.
             if kill == kills:
                 break
@@ -155,7 +171,7 @@ def play_chain(arguments, rng, locale, kills, figures):
             figures["midWrite"] += any(os.path.exists(os.path.join(folder, draft)) for draft in DRAFTS)
             figures["inStartUp"] += not run.progress
             if run.progress:
-                before = run.progress
+                before = run
                 bought = max(bought, max(told["steps"] for told in run.progress))
             if arguments.keep:
                 shutil.copytree(folder, f"{folder}-after-kill-{figures['kills']}")

@@ -7,6 +7,7 @@
 #include "framework/registry/service_locator.h"
 #include "game/progression/buildings/building_place_manager.h"
 #include "game/simulation/player/player.h"
+#include "platform/device.h"
 #include "tools/drive/autoplay/chores.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/game_state.h"
@@ -32,7 +33,18 @@ constexpr Chore kChores[] = {RetryConnection, ClaimLevelReward, LeaveNotEnough, 
 Autoplayer::Autoplayer(Driver& driver, double seconds, std::optional<int> steps, bool tells)
     : driver(driver), endTime(Time().RealNow() + seconds), steps(steps) {
   Locate<BuildingPlaceManager>()->OnBuildingPlacePurchased.Add(this, [this](BuildingPlace&) { OnPurchase(); });
-  if (tells) driver.OnFrameEnd.Add(this, &Autoplayer::Tell);
+  if (tells) {
+    driver.OnFrameEnd.Add(this, &Autoplayer::Tell);
+    driver.World().Service<platform::Device>().store.OnWritten.Add(this, &Autoplayer::TellSaved);
+  }
+}
+
+// What the save holds, if it was the game's progress that was saved.
+void Autoplayer::TellSaved() {
+  Json now = Progress();
+  if (!driver.report || !now.Find("time")) return;
+  now.Set("saved", true);
+  driver.report(now);
 }
 
 // Told only once the frame is over, when the game has answered the purchase and saved it.

@@ -18,7 +18,7 @@ class Autoplayer : public engine::Tracked {
   using Condition = std::function<bool()>;
 
   /// It stops after `seconds`, when the city has `steps` bought, or when it buys the last. One that `tells` reports
-  /// the progress after every frame that bought something, and once a second.
+  /// the progress after every frame that bought something, once a second, and as each save reaches the disk.
   Autoplayer(Driver& driver, double seconds, std::optional<int> steps, bool tells = false);
 
   /// Answers the game time of each step bought. Throws a Failure when it cannot get somewhere.
@@ -36,6 +36,7 @@ class Autoplayer : public engine::Tracked {
   bool IsOver() const;
   void OnPurchase();
   void Tell();
+  void TellSaved();
 
   Driver& driver;
   double endTime;
