@@ -28,6 +28,7 @@ Game::Game(GameOptions options) : world(options.world), firstScene(std::move(opt
   auto& device = world.Provide<platform::Device>(platform::DeviceOnDisk(options.device, assets));
   device.handset.missingPackages = options.device.missingApps;
   device.unixMilliseconds = [&clock = world.clock] { return clock.UnixMilliseconds(); };
+  if (options.repeatable) device.billing.sheet.MakeRepeatable(options.world.seed);
   if (device.settings.serverHost.empty()) {
     const std::string folder = !options.serverFolder.empty()
                                    ? options.serverFolder

@@ -21,8 +21,8 @@ struct GameOptions {
   int height = engine::Screen::kDesignHeight;
   platform::DeviceFlags device;
   engine::World::Options world;
-  /// The stand-in server's keys and codes follow the world's seed, so that a scripted run repeats. Never for a player:
-  /// they could be guessed.
+  /// The stand-in server's keys and codes, and the test purchases' order ids, follow the world's seed, so that a
+  /// scripted run repeats. Never for a player: they could be guessed.
   bool repeatable = false;
   engine::AudioOutput audio = engine::AudioOutput::Silent;
 };
