@@ -4,7 +4,8 @@
 Each run enters the game, reports its progress with `autoplay ... tell`, and is killed at a random moment of wall
 time, so that some kills land while a save is being written. The next run must open the save without a word about it
 in the log, have every step that the killed run had bought, and have lost no more than the last minute of play: the
-game saves every minute of game time and after every purchase.
+game saves every minute of game time and after every purchase. What was lost is measured from the moment at which the
+killed run told that it had made the save that opened.
 
     kill_test.py DRIVER [--kills N] [--chain N] [--seed N] [--keep]
 """
