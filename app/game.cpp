@@ -18,7 +18,7 @@ std::string ShippedAssets() {
 
 }  // namespace
 
-Game::Game(GameOptions options) : world(std::move(options.world)), firstScene(std::move(options.firstScene)) {
+Game::Game(GameOptions options) : world(options.world), firstScene(std::move(options.firstScene)) {
   // A developer's scenes play on saves of their own, never on the player's.
   if (options.device.dataDir.empty() && firstScene.starts_with("Developer")) {
     options.device.dataDir = platform::UserFolders::Find("").saves + "/developer";
@@ -28,11 +28,12 @@ Game::Game(GameOptions options) : world(std::move(options.world)), firstScene(st
   auto& device = world.Provide<platform::Device>(platform::DeviceOnDisk(options.device, assets));
   device.handset.missingPackages = options.device.missingApps;
   device.unixMilliseconds = [&clock = world.clock] { return clock.UnixMilliseconds(); };
+  if (options.repeatable) device.billing.sheet.MakeRepeatable(options.world.seed);
   if (device.settings.serverHost.empty()) {
     const std::string folder = !options.serverFolder.empty()
                                    ? options.serverFolder
                                    : platform::UserFolders::Find(options.device.dataDir).saves + "/server";
-    world.Provide<StandInServer>(world, folder);
+    world.Provide<StandInServer>(world, folder, options.repeatable ? std::optional(options.world.seed) : std::nullopt);
   }
   world.Provide<engine::Mixer>(world, options.audio);
   world.Service<engine::Screen>().Resize(options.width, options.height);

@@ -21,6 +21,9 @@ struct GameOptions {
   int height = engine::Screen::kDesignHeight;
   platform::DeviceFlags device;
   engine::World::Options world;
+  /// The stand-in server's keys and codes, and the test purchases' order ids, follow the world's seed, so that a
+  /// scripted run repeats. Never for a player: they could be guessed.
+  bool repeatable = false;
   engine::AudioOutput audio = engine::AudioOutput::Silent;
 };
 

@@ -20,9 +20,9 @@ std::string ServerContent() {
 
 }  // namespace
 
-StandInServer::StandInServer(engine::World& world, const std::string& folder)
+StandInServer::StandInServer(engine::World& world, const std::string& folder, std::optional<uint64_t> seed)
     : world(world), unixSeconds(world.clock.UnixMilliseconds() / 1000) {
-  local_server::Options options{.dataFolder = folder, .contentFolder = ServerContent()};
+  local_server::Options options{.dataFolder = folder, .contentFolder = ServerContent(), .seed = seed};
   options.now = [this] { return unixSeconds.load(); };
   options.sendCode = [this](const std::string&, const std::string& code) {
     const std::lock_guard lock(mutex);

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,9 @@ namespace pelmora {
 /// sending each phone code to the handset as a text message. The device's settings are pointed at it.
 class StandInServer : public engine::Tracked {
  public:
-  /// Listening when it returns. `folder` keeps its accounts and certificate from run to run.
-  StandInServer(engine::World& world, const std::string& folder);
+  /// Listening when it returns. `folder` keeps its accounts and certificate from run to run. With a seed, its keys
+  /// and codes follow from it, so that a scripted run repeats.
+  StandInServer(engine::World& world, const std::string& folder, std::optional<uint64_t> seed = std::nullopt);
   ~StandInServer();
 
   local_server::Server& Server() { return *server; }

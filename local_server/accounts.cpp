@@ -26,10 +26,10 @@ int NameLength(const std::string& name) {
 }
 
 /// Without the characters that are easily taken for one another.
-std::string UnusedReferralCode(Database& database) {
+std::string UnusedReferralCode(Visit& visit) {
   while (true) {
-    const std::string code = RandomText(6, "ABCDEFGHJKLMNPQRSTUVWXYZ23456789");
-    if (database.Row("SELECT 1 FROM accounts WHERE referralCode = ?", {code}).is_null()) return code;
+    const std::string code = visit.draws.Text(6, "ABCDEFGHJKLMNPQRSTUVWXYZ23456789");
+    if (visit.database.Row("SELECT 1 FROM accounts WHERE referralCode = ?", {code}).is_null()) return code;
   }
 }
 
@@ -63,7 +63,7 @@ Json Register(Visit& visit) {
   const Json made = visit.database.Row(
       "INSERT INTO accounts (referralCode, signUpToken, createdAt, filledAt, money, gem, fill)"
       " VALUES (?1, ?2, ?3, ?3, ?4, ?5, ?6) RETURNING id",
-      {UnusedReferralCode(visit.database), RandomText(32), visit.now, visit.form.Number("money"),
+      {UnusedReferralCode(visit), visit.draws.Text(32), visit.now, visit.form.Number("money"),
        Number(visit.content, "startingGems"), Number(visit.content["capacity"][0], "amount")});
   visit.player = Number(made, "id");
   visit.database.Run("UPDATE accounts SET nickName = 'Player' || id WHERE id = ?", {visit.player});

@@ -77,7 +77,7 @@ Json EnterMobileNumber(Visit& visit) {
   // A mistyped number may be put right at once.
   RefuseIf(!sent.is_null() && sent["mobile"] == mobile && visit.now < Number(sent, "sentAt") + kResendWait, kWait);
 
-  const std::string code = RandomText(kCodeLength, "0123456789");
+  const std::string code = visit.draws.Text(kCodeLength, "0123456789");
   visit.database.Run("REPLACE INTO codes VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
                      {visit.player, mobile, gender, age, recover, Digest(code), visit.now, misses});
   if (visit.options.sendCode) visit.options.sendCode(mobile, code);

@@ -44,7 +44,7 @@ Owned<X509> MakeCertificate(EVP_PKEY* key) {
   ASN1_TIME_set_string_X509(X509_getm_notBefore(certificate), "19700101000000Z");
   ASN1_TIME_set_string_X509(X509_getm_notAfter(certificate), "99991231235959Z");
 
-  const std::string title = "Pelmora local server " + RandomText(8);
+  const std::string title = "Pelmora local server " + Draws().Text(8);
   X509_NAME* name = X509_get_subject_name(certificate);
   X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const uint8_t*>(title.c_str()), -1, -1, 0);
   X509_set_issuer_name(certificate, name);
@@ -69,11 +69,19 @@ void WritePrivately(const std::string& file, const std::function<int(BIO*)>& wri
 
 }  // namespace
 
-std::string RandomText(int length, std::string_view alphabet) {
+Draws::Draws(std::optional<uint64_t> seed) {
+  if (seed) sequence.emplace(*seed);
+}
+
+std::string Draws::Text(int length, std::string_view alphabet) {
   std::string text;
   for (int i = 0; i < length; ++i) {
     uint32_t number = 0;
-    Require(RAND_bytes(reinterpret_cast<uint8_t*>(&number), sizeof number) == 1, "draw a random number");
+    if (sequence) {
+      number = static_cast<uint32_t>((*sequence)());
+    } else {
+      Require(RAND_bytes(reinterpret_cast<uint8_t*>(&number), sizeof number) == 1, "draw a random number");
+    }
     text += alphabet[number % alphabet.size()];
   }
   return text;

@@ -1,12 +1,25 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 
 namespace local_server {
 
-/// From the system's secure source.
-std::string RandomText(int length, std::string_view alphabet = "0123456789abcdef");
+/// Where keys and codes come from: the system's secure source or, for a scripted run that has to repeat, a sequence
+/// that follows from a seed. One is used by one thread at a time.
+class Draws {
+ public:
+  explicit Draws(std::optional<uint64_t> seed = std::nullopt);
+
+  /// `length` characters of the alphabet.
+  std::string Text(int length, std::string_view alphabet = "0123456789abcdef");
+
+ private:
+  std::optional<std::mt19937_64> sequence;
+};
 
 /// SHA-256 in hexadecimal: what is stored in place of a key or a code.
 std::string Digest(std::string_view secret);

@@ -66,6 +66,14 @@ Options Prepared(Options options) {
   return options;
 }
 
+/// A seeded server that starts again on the same accounts goes on to keys it has not drawn before.
+std::optional<uint64_t> DrawsSeed(std::optional<uint64_t> seed, Database& database) {
+  if (!seed) return std::nullopt;
+  constexpr uint64_t kSpread = 0x9E3779B97F4A7C15;  // Odd, with its bits well mixed.
+  const Json held = database.Row("SELECT (SELECT count(*) FROM accounts) + (SELECT count(*) FROM keys) AS rows");
+  return *seed * kSpread + static_cast<uint64_t>(Number(held, "rows"));
+}
+
 }  // namespace
 
 /// The listener and the state behind it, which requests reach one at a time.
@@ -77,6 +85,7 @@ struct Server::Running {
         content(LoadContent(options.contentFolder)),
         certificateFile(options.dataFolder + "/certificate.pem"),
         database(options.dataFolder + "/accounts.db"),
+        draws(DrawsSeed(options.seed, database)),
         https(certificateFile.c_str(), (options.dataFolder + "/key.pem").c_str()) {
     if (!https.is_valid()) throw std::runtime_error("could not use " + certificateFile + "; remove it for a new one");
     AddPaths();
@@ -141,7 +150,7 @@ struct Server::Running {
   void Respond(const std::string& fields, const char* type, const Page& page, httplib::Response& response) {
     const std::lock_guard lock(mutex);
     try {
-      Visit visit{database, content, options, "https://" + host + kRoot, options.now(), Form(fields)};
+      Visit visit{database, content, options, "https://" + host + kRoot, options.now(), Form(fields), draws};
       std::string answer;
       database.Transact([&] { answer = page(visit); });
       RefuseIf(visit.refusalAfterCommit != 0, visit.refusalAfterCommit);
@@ -189,6 +198,7 @@ struct Server::Running {
   std::atomic<bool> ended = false;
   std::mutex mutex;
   Database database;
+  Draws draws;  ///< Used under the mutex.
   httplib::SSLServer https;
   std::thread listener;
 };

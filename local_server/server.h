@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace local_server {
@@ -15,6 +16,10 @@ struct Options {
 
   /// The calendar, in Unix seconds. Empty: the system's.
   std::function<int64_t()> now;
+
+  /// Keys and codes follow from it, so that a scripted run repeats; they could be guessed, so never for a player.
+  /// Empty: they come from the system's secure source.
+  std::optional<uint64_t> seed;
 
   /// Delivers the code that confirms a phone number.
   std::function<void(const std::string& mobile, const std::string& code)> sendCode;

@@ -20,7 +20,7 @@ void Visit::Identify() {
 }
 
 std::string Visit::IssueKey() {
-  const std::string key = RandomText(32);
+  const std::string key = draws.Text(32);
   database.Run("INSERT INTO keys VALUES (?, ?)", {Digest(key), player});
   return key;
 }

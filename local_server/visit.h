@@ -4,6 +4,7 @@
 
 #include "local_server/database.h"
 #include "local_server/form.h"
+#include "local_server/secrets.h"
 #include "local_server/server.h"
 
 namespace local_server {
@@ -25,6 +26,7 @@ struct Visit {
   std::string root;  ///< "https://HOST/Games/Pelmora/"
   int64_t now;
   Form form;
+  Draws& draws;
   int64_t player = 0;            ///< Set by `Identify`.
   int refusalAfterCommit = 0;    ///< The code of a refusal whose changes are to be kept all the same.
   bool paymentsUnknown = false;  ///< The purchase check is to find no payment behind a new order.

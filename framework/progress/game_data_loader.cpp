@@ -18,6 +18,7 @@
 #include "game/progression/upgrades/upgrade_power_manager.h"
 #include "game/simulation/money/money_place_controller.h"
 #include "game/simulation/storages/item_storage.h"
+#include "online/server/server_connection.h"
 
 namespace pelmora {
 namespace {
@@ -117,6 +118,8 @@ void GameDataLoader::SaveData() {
   SaveManager::SaveTogether([] {
     SaveManager::Save(SaveManager::GameData, Record());
     Locate<PropertiesManager>()->WriteToStore();
+    // The coins mined since the last upload: a crash would otherwise take the server's count back to it.
+    ServerConnection::GetCryptoEarned();
   });
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/callback.h"
 #include "engine/core/event.h"
@@ -29,12 +31,21 @@ class PurchaseSheet {
 
   const std::optional<Request>& Shown() const { return shown; }
 
+  /// The order id of a payment made on the sheet: `prefix`, then random digits from the system's secure source, so
+  /// that no two payments anywhere share one; or, once repeatable, digits that follow from the seed and the calendar.
+  std::string NewOrderId(std::string_view prefix, int64_t unixMilliseconds);
+
+  /// For a scripted run that has to repeat. Its order ids could be guessed, so never for a player.
+  void MakeRepeatable(uint64_t seed) { repeatableSeed = seed; }
+
   /// Raised when a sheet opens or closes.
   engine::Event<> OnChange;
 
  private:
   std::optional<Request> shown;
   engine::Callback<SheetAnswer> onAnswer;
+  std::optional<uint64_t> repeatableSeed;
+  uint64_t ordersMade = 0;  ///< In this run, so that two payments in one millisecond differ.
 };
 
 }  // namespace platform

@@ -10,14 +10,14 @@ namespace platform {
 namespace {
 
 /// The receipt of the store, wrapped as the module hands it over: the store's purchase data is text inside text.
-std::string Receipt(const std::string& store, const std::string& orderId, const ModuleProduct& product,
-                    int64_t purchaseTime) {
+std::string Receipt(const std::string& store, const std::string& orderId, const std::string& token,
+                    const ModuleProduct& product, int64_t purchaseTime) {
   const Json details = Json::Object{{"orderId", orderId},
                                     {"packageName", ""},
                                     {"productId", product.storeSpecificId},
                                     {"purchaseTime", std::to_string(purchaseTime)},
                                     {"purchaseState", "0"},
-                                    {"purchaseToken", NewOrderId("")},
+                                    {"purchaseToken", token},
                                     {"quantity", "1"},
                                     {"acknowledged", "false"}};
   const Json payload =
@@ -62,7 +62,8 @@ void StoreController::OnSheetAnswer(SheetAnswer answer) {
   if (!heard || !product) return;
   if (answer == SheetAnswer::Cancel) return heard->OnPurchaseFailed(*product, PurchaseFailureReason::UserCancelled);
   if (answer == SheetAnswer::Fail) return heard->OnPurchaseFailed(*product, PurchaseFailureReason::PaymentDeclined);
-  product->receipt = Receipt(store, NewOrderId("GPA."), *product, unixMilliseconds());
+  const int64_t now = unixMilliseconds();
+  product->receipt = Receipt(store, sheet->NewOrderId("GPA.", now), sheet->NewOrderId("", now), *product, now);
   if (heard->ProcessPurchase(*product) == ProcessingResult::Pending) pending.push_back(product->definitionId);
 }
 

@@ -43,8 +43,8 @@ void StoreAppBilling::OnSheetAnswer(SheetAnswer answer) {
   if (answer == SheetAnswer::Cancel) return OnPurchaseFailed.Raise("Purchase canceled by the user");
   if (answer == SheetAnswer::Fail) return OnPurchaseFailed.Raise("The payment could not be made");
   StorePurchase bought = underWay;
-  bought.orderId = NewOrderId(store.substr(0, 1) + "-");
   bought.purchaseTime = unixMilliseconds();
+  bought.orderId = sheet.NewOrderId(store.substr(0, 1) + "-", bought.purchaseTime);
   owned.push_back(bought);
   OnPurchaseSucceeded.Raise(bought);
 }

@@ -32,12 +32,19 @@ std::optional<Json> ParseValues(std::string_view text) {
 
 SaveStore::SaveStore(Folder& folder, std::string_view password) : folder(folder), cipher(password) {
   if (LoadFrom(kCurrent)) return;
+  // A commit cut off between its two renames has left the latest save whole under the draft's name: it is finished.
+  if (std::optional<Json> draft = Opened(kDraft); draft && !folder.Has(kCurrent)) {
+    values = std::move(*draft);
+    folder.Rename(kDraft, kCurrent);
+    folder.SyncNames();
+    return;
+  }
   const bool hasPrevious = LoadFrom(kPrevious);
   // The older copy goes aside first, so that the highest number is the latest save.
   if (!hasPrevious && folder.Has(kPrevious)) unreadable.push_back(kPrevious);
   if (folder.Has(kCurrent)) unreadable.push_back(kCurrent);
 
-  // Nothing is amiss on a first run, or when a commit was cut off between its two renames.
+  // Nothing is amiss on a first run, or when a commit's draft was cut off before it was whole.
   if (unreadable.empty() && (!hasPrevious || folder.Has(kDraft))) return;
 
   if (hasPrevious || LoadFromSetAside()) {
@@ -100,6 +107,7 @@ bool SaveStore::Flush() {
     Commit();
     isUnwritten = false;
     writeFailure.clear();
+    OnWritten.Raise();
   } catch (const std::runtime_error& error) {
     if (std::exchange(writeFailure, error.what()).empty()) {
       engine::log::Error("The game could not be saved: {}", writeFailure);
@@ -109,10 +117,14 @@ bool SaveStore::Flush() {
   return !isUnwritten;
 }
 
-bool SaveStore::LoadFrom(const std::string& name) {
+std::optional<Json> SaveStore::Opened(const std::string& name) const {
   const std::optional<std::string> sealed = folder.Read(name);
   const std::optional<std::string> text = sealed ? cipher.Open(*sealed) : std::nullopt;
-  std::optional<Json> loaded = text ? ParseValues(*text) : std::nullopt;
+  return text ? ParseValues(*text) : std::nullopt;
+}
+
+bool SaveStore::LoadFrom(const std::string& name) {
+  std::optional<Json> loaded = Opened(name);
   if (loaded) values = std::move(*loaded);
   return loaded.has_value();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,12 @@ class SaveStore {
   /// Writing has begun to fail. It is not raised again until a write has succeeded.
   engine::Event<> OnWriteFailed;
 
+  /// A commit has reached the disk.
+  engine::Event<> OnWritten;
+
  private:
+  /// The values in a file, if it is there, opens with this device's key and holds an object.
+  std::optional<Json> Opened(const std::string& name) const;
   bool LoadFrom(const std::string& name);
   bool LoadFromSetAside();
   void SetUnreadableAside();

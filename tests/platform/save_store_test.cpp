@@ -124,6 +124,26 @@ TEST(SaveStore, WhicheverOperationOfACommitFailsTheSaveIsWholeAndTheNextSaveTrie
   }
 }
 
+TEST(SaveStore, ACommitCutOffBetweenItsRenamesIsFinishedAtTheNextOpening) {
+  for (const int before : {0, 2}) {
+    SCOPED_TRACE(fmt::format("{} earlier saves", before));
+    const test::ExpectedErrors log;
+    FailingFolder folder(AfterRounds(before).files);
+    SaveStore store(folder, kPassword);
+    // The draft is written and synced, the save before it moved aside if there is one, and then the game is killed.
+    folder.operationsLeft = before == 0 ? 3 : 4;
+    EXPECT_FALSE(SaveRound(store, before + 1));
+    MemoryFolder left = folder.AfterPowerCut(true);
+    ASSERT_FALSE(left.Has("save.dat"));
+
+    const SaveStore reopened(left, kPassword);
+    EXPECT_EQ(RoundOf(reopened), before + 1);
+    EXPECT_EQ(reopened.ConditionAtOpening(), Condition::Whole);
+    EXPECT_TRUE(left.Has("save.dat"));
+    EXPECT_FALSE(left.Has("save.new.dat"));
+  }
+}
+
 TEST(SaveStore, ADamagedSaveIsSetAsideAndThePreviousCopyIsUsed) {
   const test::ExpectedErrors log;
   const MemoryFolder good = AfterRounds(2);

@@ -15,12 +15,15 @@ namespace {
 constexpr const char* kCalendarFile = "driver_calendar";
 constexpr double kFirstCalendar = 1'800'000'000'000;
 constexpr double kLongestWait = 1e9;
+// A game killed in the middle of a run starts again no more than this far back on the calendar: a phone's clock does
+// not go back because its game was killed.
+constexpr int64_t kFramesBetweenCalendarNotes = 60 * engine::kFramesPerSecond;
 
 platform::Folder& SaveFolder() { return *engine::Service<platform::Device>().folder; }
 
 }  // namespace
 
-Driver::Driver(pelmora::GameOptions options) : game(WithCalendar(std::move(options))) {
+Driver::Driver(pelmora::GameOptions options) : game(Scripted(std::move(options))) {
   const double kept = ParseNumber(SaveFolder().Read(kCalendarFile).value_or("")).value_or(0);
   calendarStart = static_cast<int64_t>(kept > kFirstCalendar && kept < 100 * kFirstCalendar ? kept : kFirstCalendar);
   AddRunCommands(*this);
@@ -36,8 +39,9 @@ Driver::Driver(pelmora::GameOptions options) : game(WithCalendar(std::move(optio
   game.Start();
 }
 
-pelmora::GameOptions Driver::WithCalendar(pelmora::GameOptions options) {
+pelmora::GameOptions Driver::Scripted(pelmora::GameOptions options) {
   options.world.calendar = [this](double seconds) { return calendarStart + std::llround(seconds * 1000); };
+  options.repeatable = true;
   return options;
 }
 
@@ -69,7 +73,8 @@ void Driver::RunFrame() {
   if (billing && sheet.Shown()) sheet.Answer(*billing);
   events.Watch();
   if (const auto& failure = engine::Service<engine::Scenes>().Failure()) throw Failure(*failure);
-  if (afterFrame) afterFrame();
+  if (World().clock.Frame() % kFramesBetweenCalendarNotes == 0) KeepCalendar();
+  OnFrameEnd.Raise();
 }
 
 void Driver::Wait(double seconds) {
@@ -87,7 +92,9 @@ void Driver::Wait(double seconds) {
 
 void Driver::Quit() {
   World().Quit();
-  SaveFolder().Write(kCalendarFile, std::to_string(World().clock.UnixMilliseconds()));
+  KeepCalendar();
 }
+
+void Driver::KeepCalendar() { SaveFolder().Replace(kCalendarFile, std::to_string(World().clock.UnixMilliseconds())); }
 
 }  // namespace drive

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "engine/core/event.h"
 #include "engine/ui/finger.h"
 #include "tools/drive/arguments.h"
 #include "tools/drive/event_tally.h"
@@ -52,8 +53,11 @@ class Driver {
   /// How the phone's test purchase sheet is answered once it opens; unset, it waits for a tap.
   std::optional<platform::SheetAnswer> billing;
 
-  /// Called after every frame, for a tool that films the game.
-  std::function<void()> afterFrame;
+  /// Raised after every frame, for a tool that films or watches the game.
+  engine::Event<> OnFrameEnd;
+
+  /// Prints a line of a long command's progress, before its answer. Unset, progress goes nowhere.
+  std::function<void(const Json&)> report;
 
   /// Runs the world's frame: through `meter`, unless a benchmark measures it in its own way.
   std::function<void(engine::World&)> runWorldFrame = [this](engine::World& world) { meter.RunFrame(world); };
@@ -65,7 +69,10 @@ class Driver {
   engine::Finger finger{[this] { RunFrame(); }};
 
  private:
-  pelmora::GameOptions WithCalendar(pelmora::GameOptions options);
+  /// On the simulated calendar, with a server whose draws follow the seed.
+  pelmora::GameOptions Scripted(pelmora::GameOptions options);
+  /// Notes the calendar in the data folder, for the next run there.
+  void KeepCalendar();
 
   int64_t calendarStart = 0;  ///< The Unix milliseconds that the first frame would have had without any pause.
   pelmora::Game game;

@@ -7,11 +7,13 @@
 #include "framework/saves/save_manager.h"
 #include "game/events/occurrences/sport_machines_occurrence.h"
 #include "game/events/thief_hacker/thief_hacker_game_event.h"
+#include "game/progression/buildings/building_place.h"
 #include "game/progression/buildings/building_place_manager.h"
 #include "game/progression/cities/city_controller.h"
 #include "game/progression/level/player_level_manager.h"
 #include "game/progression/shop/shop_manager.h"
 #include "game/progression/tutorial/first_tutorial_manager.h"
+#include "game/progression/upgrades/upgrade_power_manager.h"
 #include "game/simulation/customers/customer.h"
 #include "game/simulation/customers/customer_creator.h"
 #include "game/simulation/difficult_customers/difficult_customer_manager.h"
@@ -79,7 +81,29 @@ Json::Object EventState() {
           {"specialCustomers", specials}};
 }
 
+/// Levels bought, in all upgrades together.
+int UpgradesBought() {
+  int levels = 0;
+  for (const UpgradeLevel& each : Locate<UpgradePowerManager>()->GetUpgradeLevels()) levels += each.level;
+  return levels;
+}
+
+/// Money already paid into the step that is open; none once the last is bought.
+int64_t StepPaid() {
+  const Ref<BuildingPlaceManager> steps = Locate<BuildingPlaceManager>();
+  return steps->EndBuildingPlace() ? 0 : steps->CurrentBuildingPlaceInfo().buildingPlace->CurrentMoneyCount;
+}
+
 }  // namespace
+
+Json::Object Progress() {
+  if (!TryLocate<Player>()) return {};
+  return {{"time", engine::Time().Now()},
+          {"steps", GameDataLoader::current->currentMapData->buildingCompletedCount},
+          {"upgrades", UpgradesBought()},
+          {"money", Locate<ShopManager>()->Balance(CostType::Money)},
+          {"stepPaid", StepPaid()}};
+}
 
 void AddGameState(Json::Object& state) {
   const Ref<Player> player = TryLocate<Player>();
@@ -99,6 +123,8 @@ void AddGameState(Json::Object& state) {
       {"level", level->GetPlayerLevel() + 1},
       {"xp", level->PLayerXp},
       {"steps", city.buildingCompletedCount},
+      {"stepPaid", StepPaid()},
+      {"upgrades", UpgradesBought()},
       {"customers", Locate<CustomerCreator>()->ActiveCount()},
       {"stepCount", Count(Locate<BuildingPlaceManager>()->BuildingPlaceInfos())},
       {"cityCompleted", city.mapCompleted},

@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
 
   try {
     drive::Driver driver(options);
+    driver.report = [](const drive::Json& line) { std::cout << line.Text() << std::endl; };
     std::ifstream file(script);
     const bool isOk = Play(driver, script.empty() ? std::cin : file, !script.empty());
     driver.Quit();

@@ -33,12 +33,18 @@ Json Autoplay(Driver& driver, Arguments& arguments) {
   const double seconds = arguments.Number();
   if (seconds < 0) throw Failure("time does not run backwards");
   std::optional<int> steps;
-  if (!arguments.IsEmpty()) {
-    if (arguments.Word() != "steps") throw Failure("write: autoplay S [steps N]");
-    steps = engine::Saturate<int>(arguments.Number());
+  bool tells = false;
+  while (!arguments.IsEmpty()) {
+    const std::string_view word = arguments.Word();
+    if (word == "steps" && !steps) {
+      steps = engine::Saturate<int>(arguments.Number());
+    } else if (word == "tell" && !tells) {
+      tells = true;
+    } else {
+      throw Failure("write: autoplay S [steps N] [tell]");
+    }
   }
-  arguments.End();
-  const std::vector<double> purchases = Autoplayer(driver, seconds, steps).Play();
+  const std::vector<double> purchases = Autoplayer(driver, seconds, steps, tells).Play();
   return Json::Object{{"purchases", Json::Array(purchases.begin(), purchases.end())}};
 }
 

@@ -56,11 +56,11 @@ Recorder::Recorder(drive::Driver& driver, std::vector<Shot> shots, Format format
   camera = &drive::FindObject("/Camera Rig/Camera");
   interfaceCamera = &drive::FindObject("/Interface Camera");
   followed = pelmora::Locate<pelmora::Player>()->Self().Position();
-  driver.afterFrame = [this] { AfterFrame(); };
+  driver.OnFrameEnd.Add(this, &Recorder::AfterFrame);
   AfterFrame();  // The first picture shows the game as it is now.
 }
 
-Recorder::~Recorder() { driver.afterFrame = nullptr; }
+Recorder::~Recorder() = default;
 
 double Recorder::Seconds() const { return static_cast<double>(filmFrames) / format.framesPerSecond; }
 

@@ -6,6 +6,7 @@
 
 #include "engine/audio/samples.h"
 #include "engine/core/ref.h"
+#include "engine/core/tracked.h"
 #include "engine/render/picture.h"
 #include "tools/film/shot.h"
 
@@ -23,7 +24,7 @@ namespace film {
 
 /// Films the game while it runs: after every frame that the film needs it places the game camera as the shot list
 /// says, draws the world without the interface and packs the picture. The game itself sees nothing of this.
-class Recorder {
+class Recorder : public engine::Tracked {
  public:
   struct Format {
     int width = 360;

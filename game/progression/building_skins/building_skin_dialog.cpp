@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "framework/device/analytics_manager.h"
 #include "framework/device/vibration_manager.h"
+#include "framework/progress/game_data_loader.h"
 #include "framework/registry/service_locator.h"
 #include "game/progression/building_skins/building_skin_controller.h"
 #include "game/progression/building_skins/building_skin_dialog_item.h"
@@ -72,6 +73,8 @@ void BuildingSkinDialog::Bought(const BuildingSkinInfo& info, CostType costType,
 void BuildingSkinDialog::SetSkin(const BuildingSkinInfo& info) {
   previewSelected = false;  // The chosen skin is the one shown now.
   currentBuildingPlaceController->buildingSkinController->Refresh(info);
+  // Saved at once with its price, which the server may already have taken: a crash must not lose the look.
+  GameDataLoader::current->SaveData();
   VibrationManager::Current->Vibration(HapticType::MediumImpact);
   if (IsOpen()) Close();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/progress/game_data_loader.h"
 #include "framework/registry/service_locator.h"
 #include "framework/saves/save_manager.h"
 #include "game/progression/player_skins/player_skin_dialog.h"
@@ -56,6 +57,8 @@ void PlayerSkinManager::SetPLayerSkin(int id) {
   SaveManager::SaveTogether([&] {
     SaveManager::Save(SaveManager::PlayerSkinsData, playerSkinsData);
     SaveManager::Save(SaveManager::Player_Skin_Id, id);
+    // With the wallet that paid for it: a crash must not leave the skin bought and its price still in the wallet.
+    if (GameDataLoader::current) GameDataLoader::current->SaveData();
   });
   Locate<Player>()->SetSkin(skin.SkinTemplate);
 }

@@ -35,6 +35,8 @@ void UpgradePowerManager::UpgradePower(UpgradeType upgradeType) {
   int& level = Record(upgradeType).level;
   level = std::clamp(SaturatingAdd(level, 1), 0, Count(Table(upgradeType)) - 1);
   OnUpgradePower.Raise();
+  // Saved with what paid for it, at once: gems that the server has taken are not given back by a crash.
+  if (GameDataLoader::current) GameDataLoader::current->SaveData();
 }
 
 UpgradeLevel& UpgradePowerManager::Record(UpgradeType upgradeType) {

@@ -1,5 +1,7 @@
 #include "engine/ui/label.h"
+#include "framework/progress/game_data_loader.h"
 #include "framework/progress/properties_manager.h"
+#include "framework/progress/saved_game_data.h"
 #include "game/progression/shop/not_enough_item_dialog.h"
 #include "game/progression/upgrades/upgrade_power_dialog.h"
 #include "game/progression/upgrades/upgrade_power_manager.h"
@@ -127,6 +129,17 @@ TEST_F(ServerUpgrades, RiseOnlyOnceTheServerHasChargedAndItsRefusalIsANotEnough)
   Buy(R"({"success": true, "gem": 0, "starCoins": 0})");
   EXPECT_EQ(Level(), 2);
   EXPECT_EQ(account.starCoins, 0);
+}
+
+TEST_F(ServerUpgrades, ALevelTheServerHasChargedForIsSavedAtOnce) {
+  account.gem = 10;
+  Buy(R"({"success": true, "gem": 0, "starCoins": 0})");
+  ASSERT_EQ(Level(), 1);
+  const GameData saved = LoadGameData(GameDataLoader::ActiveCityId());
+  const auto& levels = saved.mapData.at(0)->upgradeLevels;
+  const auto speed = std::ranges::find(levels, UpgradeType::PlayerSpeed, &UpgradeLevel::upgradeType);
+  ASSERT_NE(speed, levels.end());
+  EXPECT_EQ(speed->level, 1);
 }
 
 }  // namespace

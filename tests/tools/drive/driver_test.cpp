@@ -71,5 +71,17 @@ TEST_F(Driving, TheCalendarGoesOnThroughAPauseAndFromRunToRun) {
   EXPECT_EQ(Driver(Kit()).World().clock.UnixMilliseconds(), start + 3'602'000);
 }
 
+TEST_F(Driving, AGameKilledInTheMiddleOfARunStartsAgainAtMostAMinuteBackOnTheCalendar) {
+  int64_t killedAt = 0;
+  {
+    Driver driver(Kit());  // It never quits, as a killed game would not.
+    EXPECT_EQ(*driver.Execute("wait 150").Find("ok"), true);
+    killedAt = driver.World().clock.UnixMilliseconds();
+  }
+  const int64_t restarted = Driver(Kit()).World().clock.UnixMilliseconds();
+  EXPECT_LE(restarted, killedAt);
+  EXPECT_GT(restarted, killedAt - 60'000);
+}
+
 }  // namespace
 }  // namespace drive

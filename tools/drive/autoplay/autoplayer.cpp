@@ -1,13 +1,16 @@
 #include "tools/drive/autoplay/autoplayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/progress/game_data_loader.h"
 #include "framework/registry/service_locator.h"
 #include "game/progression/buildings/building_place_manager.h"
 #include "game/simulation/player/player.h"
+#include "platform/device.h"
 #include "tools/drive/autoplay/chores.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/game_state.h"
 #include "tools/drive/walker.h"
 
 namespace drive {
@@ -28,9 +31,35 @@ constexpr Chore kChores[] = {RetryConnection, ClaimLevelReward, LeaveNotEnough, 
 
 }  // namespace
 
-Autoplayer::Autoplayer(Driver& driver, double seconds, std::optional<int> steps)
+Autoplayer::Autoplayer(Driver& driver, double seconds, std::optional<int> steps, bool tells)
     : driver(driver), endTime(Time().RealNow() + seconds), steps(steps) {
   Locate<BuildingPlaceManager>()->OnBuildingPlacePurchased.Add(this, [this](BuildingPlace&) { OnPurchase(); });
+  if (tells) {
+    driver.OnFrameEnd.Add(this, &Autoplayer::Tell);
+    driver.World().Service<platform::Device>().store.OnWritten.Add(this, &Autoplayer::TellSaved);
+  }
+}
+
+// What the save holds, if it was the game's progress that was saved.
+void Autoplayer::TellSaved() {
+  Json now = Progress();
+  if (!driver.report || !now.Find("time")) return;
+  now.Set("saved", true);
+  driver.report(now);
+}
+
+// Told only once the frame is over, when the game has answered the purchase and saved it.
+void Autoplayer::Tell() {
+  Json now = Progress();
+  if (!driver.report || !now.Find("time")) return;
+  const auto bought = [](const Json& progress) {
+    return std::pair(progress.Find("steps")->Text(), progress.Find("upgrades")->Text());
+  };
+  const bool secondHasPassed = std::floor(Time().Now()) != std::floor(toldAt);
+  if (told.Find("time") && !secondHasPassed && bought(told) == bought(now)) return;
+  told = std::move(now);
+  toldAt = Time().Now();
+  driver.report(told);
 }
 
 void Autoplayer::OnPurchase() {

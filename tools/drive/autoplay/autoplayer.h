@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/vocabulary.h"
+#include "platform/json/json.h"
 
 namespace drive {
 
@@ -16,8 +17,9 @@ class Autoplayer : public engine::Tracked {
  public:
   using Condition = std::function<bool()>;
 
-  /// It stops after `seconds`, when the city has `steps` bought, or when it buys the last.
-  Autoplayer(Driver& driver, double seconds, std::optional<int> steps);
+  /// It stops after `seconds`, when the city has `steps` bought, or when it buys the last. One that `tells` reports
+  /// the progress after every frame that bought something, once a second, and as each save reaches the disk.
+  Autoplayer(Driver& driver, double seconds, std::optional<int> steps, bool tells = false);
 
   /// Answers the game time of each step bought. Throws a Failure when it cannot get somewhere.
   std::vector<double> Play();
@@ -33,12 +35,16 @@ class Autoplayer : public engine::Tracked {
  private:
   bool IsOver() const;
   void OnPurchase();
+  void Tell();
+  void TellSaved();
 
   Driver& driver;
   double endTime;
   std::optional<int> steps;
   bool boughtTheLast = false;
   std::vector<double> purchases;
+  platform::Json told;  ///< The progress last reported, and when.
+  double toldAt = 0;
 };
 
 }  // namespace drive

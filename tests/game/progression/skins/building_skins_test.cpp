@@ -1,5 +1,8 @@
 #include "engine/ui/label.h"
+#include "framework/progress/game_data_loader.h"
 #include "framework/progress/properties_manager.h"
+#include "framework/progress/saved_game_data.h"
+#include "framework/saves/save_manager.h"
 #include "game/progression/building_skins/building_skin_controller.h"
 #include "game/progression/building_skins/building_skin_dialog.h"
 #include "game/progression/building_skins/building_skin_dialog_item.h"
@@ -171,6 +174,11 @@ TEST_F(BuildingLooks, AnEpicLookIsBoughtWithGemsOnceAndRefusedForWantOfThem) {
   EXPECT_EQ(Gems(), 2);
   EXPECT_TRUE(Skins().GetBuildingSkin(fancy)->purchased);
   EXPECT_TRUE(InCity("Counter/Fancy").IsActive());
+  const auto savedGems = SaveManager::Load<std::map<PropertyType, int64_t>>(SaveManager::PlayerPropertiesMain);
+  EXPECT_EQ(savedGems.at(PropertyType::EnGem), 2) << "the price is saved with the look";
+  const GameData saved = LoadGameData(GameDataLoader::ActiveCityId());
+  EXPECT_EQ(platform::ToJson(saved.mapData.at(0)->buildingData).Text(),
+            platform::ToJson(GameDataLoader::current->currentMapData->buildingData).Text());
 
   // Back to the plain look, then the bought one again for nothing.
   Skins().Refresh(*Skins().BuildingSkinItemLists[0].BuildingSkinItems[0].buildingSkinInfo);

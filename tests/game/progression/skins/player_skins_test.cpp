@@ -81,6 +81,8 @@ TEST_F(PlayerSkins, LocalGemsBuyASkinWhoseBonusTheWornSkinAddsToItsPower) {
   Manager().OnChangePlayerSkin.Add(&Manager(), [&] { ++changes; });
   Shop().OnClickBuyGem();
   EXPECT_EQ(Wallet().GetProperty(PropertyType::EnGem), 5);
+  const auto savedGems = SaveManager::Load<std::map<PropertyType, int64_t>>(SaveManager::PlayerPropertiesMain);
+  EXPECT_EQ(savedGems.at(PropertyType::EnGem), 5) << "the price is saved with the skin";
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(Manager().GetSkinPower(UpgradeType::PlayerSpeed), 0.5f);
   EXPECT_EQ(Manager().GetSkinPower(UpgradeType::Profit), 0);

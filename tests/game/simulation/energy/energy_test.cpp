@@ -1,12 +1,15 @@
 #include "engine/motion/animator.h"
 #include "engine/motion/spline.h"
 #include "engine/ui/image.h"
+#include "framework/progress/game_data_loader.h"
+#include "framework/saves/save_manager.h"
 #include "game/events/occurrences/sport_machines_occurrence.h"
 #include "game/progression/cities/city_controller.h"
 #include "game/simulation/energy/electron_on_spline_pool_controller.h"
 #include "game/simulation/energy/energy_generator_controller.h"
 #include "game/simulation/energy/miner.h"
 #include "game/simulation/energy/miners_controller.h"
+#include "online/server/server_connection.h"
 #include "tests/game/simulation/works.h"
 
 namespace pelmora {
@@ -58,8 +61,18 @@ TEST_F(Energy, ChargesGoRoundTheBuiltMinersAndAreLostWithoutOne) {
   BuyNext();
   Route(4);
   EXPECT_THAT(Coins(), ElementsAre(3, 2, 2));
-  EXPECT_EQ(Locate<CityController>()->GetCryptoEarnedForServer(), 7);
+  EXPECT_EQ(ServerConnection::GetCryptoEarned(), 7) << "those that the purchase saved, and the rest";
   EXPECT_EQ(Locate<CityController>()->GetCryptoEarnedForServer(), 0);
+}
+
+TEST_F(Energy, ASaveKeepsTheCoinsMinedSinceTheLastUploadAndCountsThemOnce) {
+  BuyNext();
+  Route(3);
+  GameDataLoader::current->SaveData();
+  EXPECT_EQ(SaveManager::Load<int64_t>(SaveManager::CryptoEarned), 3);
+  Route(2);
+  EXPECT_EQ(ServerConnection::GetCryptoEarned(), 5);
+  EXPECT_EQ(SaveManager::Load<int64_t>(SaveManager::CryptoEarned), 5);
 }
 
 TEST_F(Energy, AMinerWorksThroughItsChargesAndWastesThoseThatDoNotFit) {
