@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/inspection.h"
 #include "framework/progress/game_data_loader.h"
 #include "framework/registry/service_locator.h"
 #include "game/progression/buildings/building_place_manager.h"
@@ -18,12 +19,13 @@ using namespace pelmora;
 constexpr double kThinkingSeconds = 0.2;
 
 // The most urgent first.
-constexpr Chore kChores[] = {RetryConnection, ClaimLevelReward, LeaveNotEnough, LeaveOnlineDialogs,
-                             DeclineRating,   LeaveSkinShop,    LeaveLottery,   CloseTradeSummary,
-                             ReadLesson,      BuyInOpenDialog,  SitOutTour,     KeepTrading,
-                             ChaseThief,      GoToUpgrades,     Build,          Repair,
-                             SolveProblem,    Collect,          OpenTradeRoom,  FollowTutorial,
-                             Deliver,         FillEmptyShelf,   Serve,          TopUpShelf};
+constexpr Chore kChores[] = {RetryConnection,  ClaimLevelReward, LeaveNotEnough, LeaveOnlineDialogs,
+                             DeclineRating,    LeaveSkinShop,    LeaveLottery,   CloseTradeSummary,
+                             ReadLesson,       BuyInOpenDialog,  SitOutTour,     KeepTrading,
+                             LeaveStrayDialog, ChaseThief,       GoToUpgrades,   Build,
+                             Repair,           SolveProblem,     Collect,        OpenTradeRoom,
+                             FollowTutorial,   Deliver,          FillEmptyShelf, Serve,
+                             TopUpShelf};
 
 }  // namespace
 
@@ -68,7 +70,11 @@ void Autoplayer::Visit(const Object& place, float patience, const Condition& isD
 }
 
 void Autoplayer::Tap(Object& widget) {
+  const bool wasReachable = engine::PixelThatReaches(widget).has_value();
   driver.Wait(kThinkingSeconds);
+  // A dialog that has popped up over it in the meantime is for the next round of chores; a tap on what was never
+  // reachable fails as it should.
+  if (wasReachable && !engine::PixelThatReaches(widget)) return;
   driver.finger.Tap(widget);
 }
 

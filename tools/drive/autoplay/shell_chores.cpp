@@ -1,4 +1,7 @@
 #include "engine/scene/world.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/pointer_router.h"
 #include "platform/device.h"
 #include "tools/drive/autoplay/autoplayer.h"
 #include "tools/drive/autoplay/chores.h"
@@ -15,13 +18,35 @@ bool TapIfShown(Autoplayer& player, std::string_view path) {
   return true;
 }
 
+/// The buttons that close a dialog of the kit, or turn down a sheet, below the dialog's root.
+constexpr std::string_view kWaysOut[] = {"Panel/Close", "Panel/Buttons/Cancel"};
+
+/// The way out of the dialog that this widget belongs to, if it has one that a finger can reach.
+engine::Object* WayOutOf(engine::Object* widget) {
+  for (engine::Object* above = widget; above; above = above->Parent()) {
+    for (const std::string_view path : kWaysOut) {
+      engine::Object* button = above->Find(path);
+      if (button && button->IsActiveInScene() && engine::PixelThatReaches(*button)) return button;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
+
+bool LeaveStrayDialog(Autoplayer& player) {
+  const auto* stick = engine::World::Current().Root().FindBelow<engine::Joystick>();
+  if (!stick || !stick->Self().IsActiveInScene() || engine::PixelThatReaches(stick->Self())) return false;
+  const engine::Hit cover = engine::Service<engine::PointerRouter>().HitTest(stick->Area().PixelBox().Center());
+  engine::Object* close = WayOutOf(cover.object.Get());
+  if (!close) return false;
+  player.Tap(*close);
+  return true;
+}
 
 bool RetryConnection(Autoplayer& player) {
   return engine::Service<platform::Device>().handset.isOnline && TapIfShown(player, "Offline/Dialog/Panel/Retry");
 }
-
-bool LeaveSettings(Autoplayer& player) { return TapIfShown(player, "Settings/Dialog/Panel/Close"); }
 
 bool DeclineRating(Autoplayer& player) { return TapIfShown(player, "Rating/Dialog/Panel/Close"); }
 
@@ -30,9 +55,10 @@ bool ClaimLevelReward(Autoplayer& player) { return TapIfShown(player, "Level Up/
 bool LeaveNotEnough(Autoplayer& player) { return TapIfShown(player, "Not Enough/Dialog/Panel/Close"); }
 
 bool LeaveSkinShop(Autoplayer& player) {
-  return TapIfShown(player, "Player Skins/Dialog/Panel/Close") ||
-         TapIfShown(player, "Building Skins/Dialog/Panel/Close") || TapIfShown(player, "Shop/Dialog/Panel/Close") ||
-         TapIfShown(player, "Purchase Sheet/Sheet/Panel/Buttons/Cancel");
+  // The payment sheet first: it lies over the shop.
+  return TapIfShown(player, "Purchase Sheet/Sheet/Panel/Buttons/Cancel") ||
+         TapIfShown(player, "Player Skins/Dialog/Panel/Close") ||
+         TapIfShown(player, "Building Skins/Dialog/Panel/Close") || TapIfShown(player, "Shop/Dialog/Panel/Close");
 }
 
 bool LeaveLottery(Autoplayer& player) { return TapIfShown(player, "Lottery/Dialog/Panel/Close"); }
