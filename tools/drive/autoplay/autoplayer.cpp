@@ -78,4 +78,10 @@ void Autoplayer::Tap(Object& widget) {
   driver.finger.Tap(widget);
 }
 
+bool Autoplayer::TapIfReachable(Object* widget) {
+  if (!widget || !widget->IsActiveInScene() || !engine::PixelThatReaches(*widget)) return false;
+  Tap(*widget);
+  return true;
+}
+
 }  // namespace drive

@@ -10,12 +10,9 @@ namespace drive {
 
 namespace {
 
-/// Taps the shown widget at that path, if there is one.
+/// Taps the widget at that path, if it is shown and on top.
 bool TapIfShown(Autoplayer& player, std::string_view path) {
-  engine::Object* button = engine::World::Current().Root().Find(path);
-  if (!button || !button->IsActiveInScene()) return false;
-  player.Tap(*button);
-  return true;
+  return player.TapIfReachable(engine::World::Current().Root().Find(path));
 }
 
 /// The buttons that close a dialog of the kit, or turn down a sheet, below the dialog's root.
@@ -38,10 +35,7 @@ bool LeaveStrayDialog(Autoplayer& player) {
   const auto* stick = engine::World::Current().Root().FindBelow<engine::Joystick>();
   if (!stick || !stick->Self().IsActiveInScene() || engine::PixelThatReaches(stick->Self())) return false;
   const engine::Hit cover = engine::Service<engine::PointerRouter>().HitTest(stick->Area().PixelBox().Center());
-  engine::Object* close = WayOutOf(cover.object.Get());
-  if (!close) return false;
-  player.Tap(*close);
-  return true;
+  return player.TapIfReachable(WayOutOf(cover.object.Get()));
 }
 
 bool RetryConnection(Autoplayer& player) {
