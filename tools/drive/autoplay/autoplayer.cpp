@@ -19,12 +19,11 @@ using namespace pelmora;
 constexpr double kThinkingSeconds = 0.2;
 
 // The most urgent first.
-constexpr Chore kChores[] = {RetryConnection,  ClaimLevelReward, LeaveNotEnough, LeaveOnlineDialogs,
-                             DeclineRating,    LeaveSkinShop,    LeaveLottery,   CloseTradeSummary,
-                             ReadLesson,       BuyInOpenDialog,  SitOutTour,     KeepTrading,
-                             LeaveStrayDialog, ChaseThief,       GoToUpgrades,   Build,
-                             Repair,           SolveProblem,     Collect,        OpenTradeRoom,
-                             FollowTutorial,   Deliver,          FillEmptyShelf, Serve,
+constexpr Chore kChores[] = {RetryConnection, LeaveWorldMap,  ClaimLevelReward, LeaveNotEnough,    LeaveOnlineDialogs,
+                             DeclineRating,   LeaveSkinShop,  LeaveLottery,     CloseTradeSummary, ReadLesson,
+                             BuyInOpenDialog, SitOutTour,     KeepTrading,      LeaveStrayDialog,  ChaseThief,
+                             GoToUpgrades,    Build,          Repair,           SolveProblem,      Collect,
+                             OpenTradeRoom,   FollowTutorial, Deliver,          FillEmptyShelf,    Serve,
                              TopUpShelf};
 
 }  // namespace

@@ -50,6 +50,10 @@ bool RetryConnection(Autoplayer& player);
 /// leaves the settings, the profile, the friends or a registration form open.
 bool LeaveStrayDialog(Autoplayer& player);
 
+/// Goes back to the city from the world map, and from a place's dialog on it, where a careless player may have left
+/// the game.
+bool LeaveWorldMap(Autoplayer& player);
+
 /// Closes the request for a rating without rating, as a player in a hurry does.
 bool DeclineRating(Autoplayer& player);
 

@@ -10,6 +10,11 @@ namespace drive {
 
 namespace {
 
+bool IsShown(std::string_view path) {
+  const engine::Object* object = engine::World::Current().Root().Find(path);
+  return object && object->IsActiveInScene();
+}
+
 /// Taps the widget at that path, if it is shown and on top.
 bool TapIfShown(Autoplayer& player, std::string_view path) {
   return player.TapIfReachable(engine::World::Current().Root().Find(path));
@@ -53,6 +58,15 @@ bool LeaveSkinShop(Autoplayer& player) {
   return TapIfShown(player, "Purchase Sheet/Sheet/Panel/Buttons/Cancel") ||
          TapIfShown(player, "Player Skins/Dialog/Panel/Close") ||
          TapIfShown(player, "Building Skins/Dialog/Panel/Close") || TapIfShown(player, "Shop/Dialog/Panel/Close");
+}
+
+bool LeaveWorldMap(Autoplayer& player) {
+  return TapIfShown(player, "Map Interface/Info/Panel/Close") ||
+         TapIfShown(player, "Map Interface/Locked/Panel/Close") ||
+         TapIfShown(player, "Map Interface/Coming Soon/Panel/Close") ||
+         TapIfShown(player, "Map Interface/Close Map/Close") ||
+         // Until the overlay has gone, the city is not back.
+         IsShown("Loading Page/Overlay") || IsShown("World Map");
 }
 
 bool LeaveLottery(Autoplayer& player) { return TapIfShown(player, "Lottery/Dialog/Panel/Close"); }
