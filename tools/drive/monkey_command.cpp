@@ -81,8 +81,10 @@ Json Monkey(Driver& driver, Arguments& arguments) {
         driver.World().SetPaused(false);
         driver.RunFrame();
       } else if (roll < 90) {
-        device.handset.isOnline = !device.handset.isOnline;
+        // A drop, not a cut: offline the game is held by its dialog, and a player who stayed so would tap nothing else.
+        device.handset.isOnline = false;
         wait(dice.Range(0.5f, 5.0f));
+        device.handset.isOnline = true;
       } else {
         wait(dice.Range(0.2f, 3.0f));
       }

@@ -1,6 +1,7 @@
 #include "tools/drive/stall_meter.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/data/actions.h"
 #include "engine/ui/inspection.h"
@@ -13,8 +14,9 @@ namespace {
 
 constexpr int kLooksPerSecond = 10;
 
+/// The topmost first, where the dialog that takes the taps has its buttons: a long list under it is not hit-tested.
 bool CanTapAnything() {
-  return std::ranges::any_of(engine::ShownWidgets(), [](const engine::ShownWidget& widget) {
+  return std::ranges::any_of(engine::ShownWidgets() | std::views::reverse, [](const engine::ShownWidget& widget) {
     const engine::Actions* actions = engine::ActionsOf(widget.rect->Self());
     return actions && !actions->IsEmpty() && engine::PixelThatReaches(widget.rect->Self());
   });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/inspection.h"
 #include "framework/progress/game_data_loader.h"
 #include "framework/registry/service_locator.h"
 #include "game/progression/buildings/building_place_manager.h"
@@ -21,13 +22,12 @@ using namespace pelmora;
 constexpr double kThinkingSeconds = 0.2;
 
 // The most urgent first.
-constexpr Chore kChores[] = {RetryConnection, ClaimLevelReward, LeaveNotEnough, LeaveOnlineDialogs,
-                             DeclineRating,   LeaveSkinShop,    LeaveLottery,   CloseTradeSummary,
-                             ReadLesson,      BuyInOpenDialog,  SitOutTour,     KeepTrading,
-                             ChaseThief,      GoToUpgrades,     Build,          Repair,
-                             SolveProblem,    Collect,          OpenTradeRoom,  FollowTutorial,
-                             Deliver,         SellCoins,        FillEmptyShelf, Serve,
-                             TopUpShelf};
+constexpr Chore kChores[] = {RetryConnection, LeaveWorldMap,  ClaimLevelReward, LeaveNotEnough,    LeaveOnlineDialogs,
+                             DeclineRating,   LeaveSkinShop,  LeaveLottery,     CloseTradeSummary, ReadLesson,
+                             BuyInOpenDialog, SitOutTour,     KeepTrading,      LeaveStrayDialog,  ChaseThief,
+                             GoToUpgrades,    Build,          Repair,           SolveProblem,      Collect,
+                             OpenTradeRoom,   FollowTutorial, Deliver,          SellCoins,         FillEmptyShelf,
+                             Serve,           TopUpShelf};
 
 }  // namespace
 
@@ -98,8 +98,18 @@ void Autoplayer::Visit(const Object& place, float patience, const Condition& isD
 }
 
 void Autoplayer::Tap(Object& widget) {
+  const bool wasReachable = engine::PixelThatReaches(widget).has_value();
   driver.Wait(kThinkingSeconds);
+  // A dialog that has popped up over it in the meantime is for the next round of chores; a tap on what was never
+  // reachable fails as it should.
+  if (wasReachable && !engine::PixelThatReaches(widget)) return;
   driver.finger.Tap(widget);
+}
+
+bool Autoplayer::TapIfReachable(Object* widget) {
+  if (!widget || !widget->IsActiveInScene() || !engine::PixelThatReaches(*widget)) return false;
+  Tap(*widget);
+  return true;
 }
 
 }  // namespace drive

@@ -32,6 +32,10 @@ class Autoplayer : public engine::Tracked {
 
   void Tap(engine::Object& widget);
 
+  /// Taps it if it is shown and on top, and answers whether it did: a careless player may have left another dialog
+  /// over it, which goes first.
+  bool TapIfReachable(engine::Object* widget);
+
  private:
   bool IsOver() const;
   void OnPurchase();

@@ -49,8 +49,13 @@ bool SolveProblem(Autoplayer& player);
 /// Taps the offline dialog's retry once the connection is back.
 bool RetryConnection(Autoplayer& player);
 
-/// Closes the settings, which a careless player may have left open.
-bool LeaveSettings(Autoplayer& player);
+/// Closes whatever dialog lies over the joystick, by its close button, when no chore knows it: a careless player
+/// leaves the settings, the profile, the friends or a registration form open.
+bool LeaveStrayDialog(Autoplayer& player);
+
+/// Goes back to the city from the world map, and from a place's dialog on it, where a careless player may have left
+/// the game.
+bool LeaveWorldMap(Autoplayer& player);
 
 /// Closes the request for a rating without rating, as a player in a hurry does.
 bool DeclineRating(Autoplayer& player);

@@ -1,3 +1,4 @@
+#include "engine/ui/inspection.h"
 #include "framework/registry/service_locator.h"
 #include "game/progression/buildings/building_place.h"
 #include "game/progression/buildings/building_place_controller.h"
@@ -29,9 +30,12 @@ Ref<BuildingPlace> OpenSpot() {
 
 Ref<UpgradePowerDialog> DialogOf(UpgradePlaceType type) { return Locate<UpgradePowerPlaceManager>()->GetDialog(type); }
 
+engine::Object& CloseOf(const UpgradePowerDialog& dialog) { return *dialog.Self().Find("Dialog/Panel/Close"); }
+
+/// The upgrade dialog that is open and on top.
 Ref<UpgradePowerDialog> OpenDialog() {
   for (const UpgradePlaceType type : {UpgradePlaceType::Player, UpgradePlaceType::Hr}) {
-    if (DialogOf(type)->IsActive()) return DialogOf(type);
+    if (DialogOf(type)->IsActive() && engine::PixelThatReaches(CloseOf(*DialogOf(type)))) return DialogOf(type);
   }
   return nullptr;
 }
@@ -61,7 +65,7 @@ bool BuyInOpenDialog(Autoplayer& player) {
 bool CloseOpenDialog(Autoplayer& player) {
   const Ref<UpgradePowerDialog> dialog = OpenDialog();
   if (!dialog) return false;
-  player.Tap(*dialog->Self().Find("Dialog/Panel/Close"));
+  player.Tap(CloseOf(*dialog));
   return true;
 }
 

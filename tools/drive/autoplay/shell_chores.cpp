@@ -1,4 +1,7 @@
 #include "engine/scene/world.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/pointer_router.h"
 #include "platform/device.h"
 #include "tools/drive/autoplay/autoplayer.h"
 #include "tools/drive/autoplay/chores.h"
@@ -7,21 +10,42 @@ namespace drive {
 
 namespace {
 
-/// Taps the shown widget at that path, if there is one.
+bool IsShown(std::string_view path) {
+  const engine::Object* object = engine::World::Current().Root().Find(path);
+  return object && object->IsActiveInScene();
+}
+
+/// Taps the widget at that path, if it is shown and on top.
 bool TapIfShown(Autoplayer& player, std::string_view path) {
-  engine::Object* button = engine::World::Current().Root().Find(path);
-  if (!button || !button->IsActiveInScene()) return false;
-  player.Tap(*button);
-  return true;
+  return player.TapIfReachable(engine::World::Current().Root().Find(path));
+}
+
+/// The buttons that close a dialog of the kit, or turn down a sheet, below the dialog's root.
+constexpr std::string_view kWaysOut[] = {"Panel/Close", "Panel/Buttons/Cancel"};
+
+/// The way out of the dialog that this widget belongs to, if it has one that a finger can reach.
+engine::Object* WayOutOf(engine::Object* widget) {
+  for (engine::Object* above = widget; above; above = above->Parent()) {
+    for (const std::string_view path : kWaysOut) {
+      engine::Object* button = above->Find(path);
+      if (button && button->IsActiveInScene() && engine::PixelThatReaches(*button)) return button;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace
 
+bool LeaveStrayDialog(Autoplayer& player) {
+  const auto* stick = engine::World::Current().Root().FindBelow<engine::Joystick>();
+  if (!stick || !stick->Self().IsActiveInScene() || engine::PixelThatReaches(stick->Self())) return false;
+  const engine::Hit cover = engine::Service<engine::PointerRouter>().HitTest(stick->Area().PixelBox().Center());
+  return player.TapIfReachable(WayOutOf(cover.object.Get()));
+}
+
 bool RetryConnection(Autoplayer& player) {
   return engine::Service<platform::Device>().handset.isOnline && TapIfShown(player, "Offline/Dialog/Panel/Retry");
 }
-
-bool LeaveSettings(Autoplayer& player) { return TapIfShown(player, "Settings/Dialog/Panel/Close"); }
 
 bool DeclineRating(Autoplayer& player) { return TapIfShown(player, "Rating/Dialog/Panel/Close"); }
 
@@ -30,9 +54,19 @@ bool ClaimLevelReward(Autoplayer& player) { return TapIfShown(player, "Level Up/
 bool LeaveNotEnough(Autoplayer& player) { return TapIfShown(player, "Not Enough/Dialog/Panel/Close"); }
 
 bool LeaveSkinShop(Autoplayer& player) {
-  return TapIfShown(player, "Player Skins/Dialog/Panel/Close") ||
-         TapIfShown(player, "Building Skins/Dialog/Panel/Close") || TapIfShown(player, "Shop/Dialog/Panel/Close") ||
-         TapIfShown(player, "Purchase Sheet/Sheet/Panel/Buttons/Cancel");
+  // The payment sheet first: it lies over the shop.
+  return TapIfShown(player, "Purchase Sheet/Sheet/Panel/Buttons/Cancel") ||
+         TapIfShown(player, "Player Skins/Dialog/Panel/Close") ||
+         TapIfShown(player, "Building Skins/Dialog/Panel/Close") || TapIfShown(player, "Shop/Dialog/Panel/Close");
+}
+
+bool LeaveWorldMap(Autoplayer& player) {
+  return TapIfShown(player, "Map Interface/Info/Panel/Close") ||
+         TapIfShown(player, "Map Interface/Locked/Panel/Close") ||
+         TapIfShown(player, "Map Interface/Coming Soon/Panel/Close") ||
+         TapIfShown(player, "Map Interface/Close Map/Close") ||
+         // Until the overlay has gone, the city is not back.
+         IsShown("Loading Page/Overlay") || IsShown("World Map");
 }
 
 bool LeaveLottery(Autoplayer& player) { return TapIfShown(player, "Lottery/Dialog/Panel/Close"); }

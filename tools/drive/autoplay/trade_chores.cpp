@@ -43,20 +43,12 @@ bool CanSell(const TradeEventRoom& room) {
 
 }  // namespace
 
-bool CloseTradeSummary(Autoplayer& player) {
-  engine::Object* close = Shown("Trade End/Dialog/Panel/Close");
-  if (!close) return false;
-  player.Tap(*close);
-  return true;
-}
+bool CloseTradeSummary(Autoplayer& player) { return player.TapIfReachable(Shown("Trade End/Dialog/Panel/Close")); }
 
 bool KeepTrading(Autoplayer& player) {
   TradeEventRoom* room = StandingRoom();
   if (!room) return false;
-  if (engine::Object* start = Shown("Trade Start/Dialog/Panel/Start")) {
-    player.Tap(*start);
-    return true;
-  }
+  if (player.TapIfReachable(Shown("Trade Start/Dialog/Panel/Start"))) return true;
   if (!room->ActiveEvent) return false;
   // Buys below the middle of the price range and sells above it; in between it waits off the pads.
   if (CanBuy(*room)) {

@@ -27,10 +27,7 @@ bool ReadLesson(Autoplayer& player) {
   engine::World::Current().Root().ForEachBelow([&](engine::Object& object) {
     const TutorialDialog* lesson = object.TryGet<TutorialDialog>();
     if (tapped || !lesson || !lesson->IsOpen()) return;
-    if (engine::Object* close = CloseButton(object)) {
-      player.Tap(*close);
-      tapped = true;
-    }
+    tapped = player.TapIfReachable(CloseButton(object));
   });
   return tapped;
 }
