@@ -1,0 +1,253 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <set>
+
+#include "engine/render/picture.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/text/localization.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/label.h"
+#include "engine/ui/pop.h"
+#include "engine/ui/rect.h"
+#include "framework/device/rating_dialog.h"
+#include "framework/shell/check_internet_connection.h"
+#include "framework/shell/game_settings_dialog.h"
+#include "game/events/trade_room/end_trade_event_dialog.h"
+#include "game/progression/level/player_level_manager.h"
+#include "game/progression/map/map_info_dialog.h"
+#include "game/progression/map/map_item_reference.h"
+#include "game/progression/map/map_manager.h"
+#include "game/progression/player_skins/player_skin_dialog.h"
+#include "game/progression/shop/not_enough_item_dialog.h"
+#include "game/progression/shop/shop_manager.h"
+#include "game/progression/upgrades/upgrade_power_dialog.h"
+#include "online/brand_coins/vanto_coin_guide_dialog.h"
+#include "online/brand_coins/vantrel_dialog.h"
+#include "online/limited_prizes/limited_prizes_item_reference.h"
+#include "online/limited_prizes/limited_prizes_manager.h"
+#include "online/lottery/ranking_lottery_dialog.h"
+#include "online/missions/mission_dialog.h"
+#include "online/missions/mission_item_reference.h"
+#include "online/missions/mission_manager.h"
+#include "online/news/news_manager.h"
+#include "online/news/news_pop_up.h"
+#include "online/profile/edit_avatar_dialog.h"
+#include "online/profile/edit_name_dialog.h"
+#include "online/profile/profile_manager.h"
+#include "online/registration/id_code_register_dialog.h"
+#include "online/registration/phone_register_dialog.h"
+#include "online/registration/warning_vantrel_register_dialog.h"
+#include "online/server/server_manager.h"
+#include "tests/online/online_stage.h"
+
+namespace pelmora {
+namespace {
+
+using engine::Object;
+
+/// The screens that a phone or a tablet may have, from the tallest to the widest.
+struct Shape {
+  const char* name;
+  int width, height;
+};
+constexpr Shape kShapes[] = {{"9:16", 540, 960}, {"9:21", 540, 1260}, {"3:4", 720, 960}};
+
+/// One answer that serves every list that the server fills: news, missions and prizes, with long entries.
+constexpr const char* kLists = R"({"success": true, "errorCode": 0,
+  "newsList": [
+    {"id": 2, "title": "Season table", "description": "Trade your mined coins and climb the season table. A new season begins every thirty days.",
+     "actionLink": "https://example.com/", "actionText": "Rules", "isPopup": 1},
+    {"id": 1, "title": "Welcome", "description": "The code of the news mission: 2468"}],
+  "missionsList": [
+    {"id": 1, "title": "Rate the game", "actionBtnText": "Rate", "prizeType": 3, "prizeAmount": 10},
+    {"id": 2, "title": "Find the code", "actionBtnText": "Enter code", "prizeType": 1, "prizeAmount": 500,
+     "hasCodeValidation": true, "checkState": 2, "isClaimed": true},
+    {"id": 3, "title": "Read the rules", "actionBtnText": "Read", "prizeType": 2, "prizeAmount": 300,
+     "checkState": 1, "claimTimeRemaining": 45, "remainingTime": 3000},
+    {"id": 4, "title": "Share your code", "actionBtnText": "Start", "prizeType": 2, "prizeAmount": 1000,
+     "requiredMissionIds": "3/mobile", "ShowPlayerCode": 1, "description": "Send your player code to your friends."}],
+  "rewardsList": [
+    {"id": 1, "coinName": "Sprint", "coinNameFa": "Sprint", "coinAmount": "25", "price": 2000, "allCapacity": 100, "capacity": 63},
+    {"id": 2, "coinName": "Stamina", "coinNameFa": "Stamina", "coinAmount": "1500.25", "price": 0, "allCapacity": 20, "capacity": 1},
+    {"id": 3, "coinName": "Champion", "coinNameFa": "Champion", "coinAmount": "0.05", "price": 50000, "allCapacity": 5,
+     "capacity": 0, "isExpired": 1}]})";
+
+/// Every dialog of a scene that is made from the dialog template: a veil that pops over a panel with a ribbon.
+std::vector<Object*> TemplateDialogsIn(Object& root) {
+  std::vector<Object*> dialogs;
+  root.ForEachBelow([&](Object& object) {
+    Object* panel = object.TryGet<engine::Pop>() ? object.Find("Panel") : nullptr;
+    if (panel && panel->Find("Ribbon")) dialogs.push_back(&object);
+  });
+  return dialogs;
+}
+
+/// The dialogs that are laid out by hand: low on the screen, so that the game shows above them, or a hint.
+constexpr const char* kOwnLayouts[] = {"/Player Skins/Dialog", "/Building Skins/Dialog", "/Purchase Sheet/Sheet",
+                                       "/Lessons/Walk Lesson"};
+
+/// Shows a dialog with whatever lies above it, for those whose content is all in the data.
+void Show(Object& dialog) {
+  for (Object* object = &dialog; object; object = object->Parent()) object->SetActive(true);
+}
+
+/// Every text on the screen within the dialog that is cut short or lacks a letter of its font.
+std::vector<std::string> FaultsWithin(const Object& dialog) {
+  std::vector<std::string> faults;
+  for (const auto& [rect, pixels] : engine::ShownWidgets()) {
+    Object& object = rect->Self();
+    auto* label = object.TryGet<engine::Label>();
+    if (!label || !label->IsLive() || !object.IsWithin(dialog)) continue;
+    const engine::TextLayout& layout = label->Layout();
+    if (layout.isClipped) faults.push_back(fmt::format("{} \"{}\" is clipped", object.Path(), label->Text()));
+    if (layout.hasMissingGlyphs) faults.push_back(fmt::format("{} \"{}\" misses glyphs", object.Path(), label->Text()));
+  }
+  return faults;
+}
+
+struct DialogsFit : test::OnlineStage {
+  /// With PELMORA_SHOTS set to a folder, each dialog's picture is kept there for a person to judge.
+  void Shoot(std::string name) {
+    std::ranges::replace_if(
+        name, [](char c) { return c == '/' || c == ' ' || c == ':'; }, '_');
+    engine::WritePng(world.Service<engine::Renderer>().TakePicture(), fmt::format("{}/{}.png", shots, name));
+  }
+
+  std::string shots = std::getenv("PELMORA_SHOTS") ? std::getenv("PELMORA_SHOTS") : "";
+
+  /// A dialog as the game opens it: its content is filled by code, in one of the states that it can show.
+  struct Opening {
+    std::string dialog;  ///< The object that is shown.
+    std::function<void()> open;
+  };
+
+  std::vector<Opening> GameOpenings() {
+    const auto notEnough = [this](CostType cost) {
+      return [this, cost] { Find<NotEnoughItem_Dialog>("/Not Enough").Open(cost, {}); };
+    };
+    return {
+        {"/Player Upgrades/Dialog", [this] { Find<UpgradePowerDialog>("/Player Upgrades").OpenDialog(); }},
+        {"/Staff Upgrades/Dialog", [this] { Find<UpgradePowerDialog>("/Staff Upgrades").OpenDialog(); }},
+        // The two that wait their turn in the queue of full-screen actions are shown at once once filled.
+        {"/Level Up/Dialog",
+         [this] {
+           Locate<PlayerLevelManager>()->AddXp(1'000);
+           Show(Find("/Level Up/Dialog"));
+         }},
+        {"/Shop/Dialog", [] { Locate<ShopManager>()->OpenShop(); }},
+        {"/Settings/Dialog", [this] { Find<GameSettingsDialog>("/Settings").OpenDialog(); }},
+        {"/Rating/Dialog", [this] { Find<RatingDialog>("/Rating").OpenDialog(); }},
+        {"/Not Enough/Dialog", notEnough(CostType::Money)},
+        {"/Not Enough/Dialog", notEnough(CostType::Gem)},
+        {"/Not Enough/Dialog", notEnough(CostType::VantrelCoin)},
+        {"/Player Skins/Dialog", [this] { Find<PlayerSkinDialog>("/Player Skins").OpenDialog(); }},
+        {"/Trade End/Dialog",
+         [this] {
+           Find<EndTradeEventDialog>("/Trade End").Show(1'250, 3'400'000, 0, 98'765'000);
+           Show(Find("/Trade End/Dialog"));
+         }},
+        {"/Offline/Dialog",
+         [this] {
+           device.handset.isOnline = false;
+           Find<CheckInternetConnection>("/Offline").CheckInternet();
+           device.handset.isOnline = true;
+         }},
+        {"/Brand Powers/Dialog", [this] { Find<VantrelDialog>("/Brand Powers").OpenDialog(); }},
+        {"/Brand Coin Guide/Dialog", [this] { Find<VantoCoinGuideDialog>("/Brand Coin Guide").OpenDialog(); }},
+        {"/Profile/Dialog", [] { Locate<ProfileManager>()->OpenProfile(); }},
+        {"/Edit Avatar/Dialog", [this] { Find<EditAvatarDialog>("/Edit Avatar").OpenEditProfile(); }},
+        {"/Edit Name/Dialog", [this] { Find<EditNameDialog>("/Edit Name").OpenEditProfile(); }},
+        {"/Referral/Dialog", [this] { Find<IDCodeRegisterDialog>("/Referral").OpenDialog(); }},
+        {"/Phone Register/Dialog", [this] { Find<PhoneRegisterDialog>("/Phone Register").OpenDialog(); }},
+        {"/Vantrel Warning/Dialog", [this] { Find<WarningVantrelRegisterDialog>("/Vantrel Warning").OpenDialog(); }},
+        {"/Lottery/Dialog", [this] { Find<RankingLotteryDialog>("/Lottery").OpenDialog(); }},
+        {"/News/Dialog",
+         [this] {
+           Find<NewsManager>("/Managers/News").OnClickOpenDialog();
+           Await();
+         }},
+        {"/Missions/Dialog",
+         [this] {
+           Locate<MissionManager>()->OnClickOpenDialog();
+           Await();
+         }},
+        {"/Missions/Needs", [this] { Find<MissionDialog>("/Missions").Rows().back()->OnClickLock(); }},
+        {"/Missions/Sign Up",
+         [this] {
+           MissionDialog& missions = Find<MissionDialog>("/Missions");
+           missions.OpenVantrelDialog(*missions.Rows().front());
+         }},
+        {"/Limited Prizes/Dialog",
+         [this] {
+           Locate<LimitedPrizesManager>()->OnClickOpenDialog();
+           Await();
+         }},
+        {"/Limited Prizes/Buy",
+         [this] {
+           Find<LimitedPrizesItemReference>("/Limited Prizes/Dialog/Panel/List/Content/Ready/Prize").OnClickClaim();
+         }},
+    };
+  }
+
+  /// Opens each dialog of the scene at every shape and lists what does not fit: first as the game opens them, then
+  /// any that the openings missed with the content of their data.
+  std::vector<std::string> CheckEveryDialog(engine::Locale locale, const std::vector<Opening>& openings,
+                                            std::span<const char* const> ownLayouts = {}) {
+    std::vector<std::string> faults;
+    std::vector<Object*> dialogs = TemplateDialogsIn(world.Root());
+    for (const char* path : ownLayouts) dialogs.push_back(&Find(path));
+    for (const Shape& shape : kShapes) {
+      world.Service<engine::Screen>().Resize(shape.width, shape.height);
+      const auto check = [&](Object& dialog, const std::function<void()>& open) {
+        // What was shown before is shown again after, so that each dialog finds the scene as it was.
+        std::vector<std::pair<Object*, bool>> before;
+        for (Object* object = &dialog; object; object = object->Parent())
+          before.emplace_back(object, object->IsActive());
+        open();
+        RunFrames(12);
+        EXPECT_TRUE(dialog.IsActiveInScene()) << dialog.Path() << " did not open";
+        if (!shots.empty()) Shoot(fmt::format("{}_{}_{}", EnumName(locale), shape.name, dialog.Path()));
+        for (const std::string& fault : FaultsWithin(dialog)) {
+          faults.push_back(fmt::format("{} at {}: {}", EnumName(locale), shape.name, fault));
+        }
+        for (const auto& [object, active] : before) object->SetActive(active);
+        RunFrames(1);
+      };
+      std::set<std::string> opened;
+      for (const Opening& opening : openings) {
+        check(Find(opening.dialog), opening.open);
+        opened.insert(opening.dialog);
+      }
+      for (Object* dialog : dialogs) {
+        if (!opened.contains(dialog->Path())) check(*dialog, [dialog] { Show(*dialog); });
+      }
+    }
+    return faults;
+  }
+};
+
+TEST_F(DialogsFit, EveryDialogFitsEveryScreenInBothLanguages) {
+  ServerManager::LocalIp->iran = true;  // The edition that has every dialog.
+  for (const engine::Locale locale : {engine::Locale::en, engine::Locale::fa}) {
+    world.Service<engine::Localization>().Select(locale);
+    Play();
+    server.AnswerWith({.body = kLists});
+    PlayerServerData& account = *ServerManager::PlayerServerData;
+    account.authDone = 1;
+    account.vtRegistered = 1;
+    account.starCoins = 12'000;
+    EXPECT_THAT(CheckEveryDialog(locale, GameOpenings(), kOwnLayouts), testing::IsEmpty());
+
+    world.Service<engine::Scenes>().LoadNow("Splash Screen");  // The language and the terms.
+    RunFrames(3);
+    EXPECT_THAT(CheckEveryDialog(locale, {}), testing::IsEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace pelmora
