@@ -99,14 +99,17 @@ void Show(Object& dialog) {
 /// Every text on the screen within the dialog that is cut short or lacks a letter of its font.
 std::vector<std::string> FaultsWithin(const Object& dialog) {
   std::vector<std::string> faults;
+  int texts = 0;
   for (const auto& [rect, pixels] : engine::ShownWidgets()) {
     Object& object = rect->Self();
     auto* label = object.TryGet<engine::Label>();
     if (!label || !label->IsLive() || !object.IsWithin(dialog)) continue;
     const engine::TextLayout& layout = label->Layout();
+    ++texts;
     if (layout.isClipped) faults.push_back(fmt::format("{} \"{}\" is clipped", object.Path(), label->Text()));
     if (layout.hasMissingGlyphs) faults.push_back(fmt::format("{} \"{}\" misses glyphs", object.Path(), label->Text()));
   }
+  if (texts == 0) faults.push_back(fmt::format("{} shows no text: it is hidden or has faded out", dialog.Path()));
   return faults;
 }
 
@@ -155,7 +158,6 @@ struct DialogsFit : test::OnlineStage {
          [this] {
            device.handset.isOnline = false;
            Find<CheckInternetConnection>("/Offline").CheckInternet();
-           device.handset.isOnline = true;
          }},
         {"/Brand Powers/Dialog", [this] { Find<VantrelDialog>("/Brand Powers").OpenDialog(); }},
         {"/Brand Coin Guide/Dialog", [this] { Find<VantoCoinGuideDialog>("/Brand Coin Guide").OpenDialog(); }},
@@ -194,15 +196,15 @@ struct DialogsFit : test::OnlineStage {
     };
   }
 
-  /// Opens each dialog of the scene at every shape and lists what does not fit: first as the game opens them, then
-  /// any that the openings missed with the content of their data.
-  std::vector<std::string> CheckEveryDialog(engine::Locale locale, const std::vector<Opening>& openings,
-                                            std::span<const char* const> ownLayouts = {}) {
-    std::vector<std::string> faults;
+  /// Opens each dialog of the scene at every shape and fails at each text that does not fit: first as the game opens
+  /// them, then any that the openings missed with the content of their data.
+  void CheckEveryDialog(engine::Locale locale, const std::vector<Opening>& openings,
+                        std::span<const char* const> ownLayouts = {}) {
     std::vector<Object*> dialogs = TemplateDialogsIn(world.Root());
     for (const char* path : ownLayouts) dialogs.push_back(&Find(path));
     for (const Shape& shape : kShapes) {
       world.Service<engine::Screen>().Resize(shape.width, shape.height);
+      int shot = 0;
       const auto check = [&](Object& dialog, const std::function<void()>& open) {
         // What was shown before is shown again after, so that each dialog finds the scene as it was.
         std::vector<std::pair<Object*, bool>> before;
@@ -211,11 +213,15 @@ struct DialogsFit : test::OnlineStage {
         open();
         RunFrames(12);
         EXPECT_TRUE(dialog.IsActiveInScene()) << dialog.Path() << " did not open";
-        if (!shots.empty()) Shoot(fmt::format("{}_{}_{}", EnumName(locale), shape.name, dialog.Path()));
+        if (!shots.empty()) Shoot(fmt::format("{}_{}_{:02}_{}", EnumName(locale), shape.name, ++shot, dialog.Path()));
         for (const std::string& fault : FaultsWithin(dialog)) {
-          faults.push_back(fmt::format("{} at {}: {}", EnumName(locale), shape.name, fault));
+          ADD_FAILURE() << EnumName(locale) << " at " << shape.name << ": " << fault;
         }
         for (const auto& [object, active] : before) object->SetActive(active);
+        if (!device.handset.isOnline) {  // Game time stands still while the phone is offline.
+          device.handset.isOnline = true;
+          Find<CheckInternetConnection>("/Offline").CheckInternet();
+        }
         RunFrames(1);
       };
       std::set<std::string> opened;
@@ -227,7 +233,6 @@ struct DialogsFit : test::OnlineStage {
         if (!opened.contains(dialog->Path())) check(*dialog, [dialog] { Show(*dialog); });
       }
     }
-    return faults;
   }
 };
 
@@ -241,11 +246,11 @@ TEST_F(DialogsFit, EveryDialogFitsEveryScreenInBothLanguages) {
     account.authDone = 1;
     account.vtRegistered = 1;
     account.starCoins = 12'000;
-    EXPECT_THAT(CheckEveryDialog(locale, GameOpenings(), kOwnLayouts), testing::IsEmpty());
+    CheckEveryDialog(locale, GameOpenings(), kOwnLayouts);
 
     world.Service<engine::Scenes>().LoadNow("Splash Screen");  // The language and the terms.
     RunFrames(3);
-    EXPECT_THAT(CheckEveryDialog(locale, {}), testing::IsEmpty());
+    CheckEveryDialog(locale, {});
   }
 }
 
