@@ -18,6 +18,9 @@
 #include "framework/shell/check_internet_connection.h"
 #include "framework/shell/game_settings_dialog.h"
 #include "game/events/trade_room/end_trade_event_dialog.h"
+#include "game/progression/building_skins/building_skin_controller.h"
+#include "game/progression/building_skins/building_skin_dialog.h"
+#include "game/progression/buildings/building_place_controller.h"
 #include "game/progression/level/player_level_manager.h"
 #include "game/progression/map/map_info_dialog.h"
 #include "game/progression/map/map_item_reference.h"
@@ -39,6 +42,7 @@
 #include "online/profile/edit_avatar_dialog.h"
 #include "online/profile/edit_name_dialog.h"
 #include "online/profile/profile_manager.h"
+#include "online/ranking/ranking_manager.h"
 #include "online/registration/id_code_register_dialog.h"
 #include "online/registration/phone_register_dialog.h"
 #include "online/registration/warning_vantrel_register_dialog.h"
@@ -57,7 +61,8 @@ struct Shape {
 };
 constexpr Shape kShapes[] = {{"9:16", 540, 960}, {"9:21", 540, 1260}, {"3:4", 720, 960}};
 
-/// One answer that serves every list that the server fills: news, missions and prizes, with long entries.
+/// One answer that serves every list that the server or the store fills, with long entries: news, missions, prizes,
+/// the catalogue, the leaderboards and the friends.
 constexpr const char* kLists = R"({"success": true, "errorCode": 0,
   "newsList": [
     {"id": 2, "title": "Season table", "description": "Trade your mined coins and climb the season table. A new season begins every thirty days.",
@@ -75,7 +80,23 @@ constexpr const char* kLists = R"({"success": true, "errorCode": 0,
     {"id": 1, "coinName": "Sprint", "coinNameFa": "Sprint", "coinAmount": "25", "price": 2000, "allCapacity": 100, "capacity": 63},
     {"id": 2, "coinName": "Stamina", "coinNameFa": "Stamina", "coinAmount": "1500.25", "price": 0, "allCapacity": 20, "capacity": 1},
     {"id": 3, "coinName": "Champion", "coinNameFa": "Champion", "coinAmount": "0.05", "price": 50000, "allCapacity": 5,
-     "capacity": 0, "isExpired": 1}]})";
+     "capacity": 0, "isExpired": 1}],
+  "IABProducts": [
+    {"sku": "a", "localizedPrice": "149,000 تومان", "gemValue": 120000, "moneyValue": 25000000},
+    {"sku": "b", "localizedPrice": "US$ 1,299.99", "gemValue": 5500}, {"sku": "c", "localizedPrice": "$0.99"},
+    {"sku": "d", "localizedPrice": "€ 19,99"}],
+  "MoneyPacks": [{"amount": 250000000, "gemPrice": 150000}, {"amount": 20000, "gemPrice": 15}],
+  "Items": [
+    {"nickName": "Shahrzad_Mohammadian", "starCoins": 987654321, "avatarId": 3, "id": 1},
+    {"nickName": "شهرزاد محمدیان نیک", "starCoins": 87654321, "avatarId": 5, "id": 2},
+    {"nickName": "WWWWWWWWWWWWWWWWWWWW", "starCoins": 7654321, "avatarId": 1, "id": 3},
+    {"nickName": "Mina", "starCoins": 654321, "avatarId": 2, "id": 4},
+    {"nickName": "WWWWWWWWWWWWWWWWWWWW", "starCoins": 54321, "avatarId": 6, "id": 5}],
+  "remainingTime": 2591999,
+  "friendsCount": 2,
+  "friendsList": [
+    {"id": 7, "nickName": "WWWWWWWWWWWWWWWWWWWW", "starCoins": 987654321, "avatarId": 3, "isRegistered": true},
+    {"id": 8, "nickName": "شهرزاد محمدیان نیک", "starCoins": 0, "avatarId": 4, "isRegistered": false}]})";
 
 /// Every dialog of a scene that is made from the dialog template: a veil that pops over a panel with a ribbon.
 std::vector<Object*> TemplateDialogsIn(Object& root) {
@@ -129,19 +150,40 @@ struct DialogsFit : test::OnlineStage {
     std::function<void()> open;
   };
 
+  std::function<void()> MapInfo(std::string place) {
+    return [this, place] {
+      Find<MapInfoDialog>("/Map Interface").Show(Find<MapItemReference>("/World Map/Places/" + place));
+    };
+  }
+
+  /// The built building of the city that offers the most looks at its level.
+  BuildingPlaceController& BuildingWithMostSkins() {
+    BuildingPlaceController* most = nullptr;
+    const auto looks = [](const BuildingPlaceController& building) {
+      return Count(building.buildingSkinController->LevelItems(building.Level()).BuildingSkinItems);
+    };
+    world.Root().ForEachBelow([&](Object& object) {
+      auto* building = object.TryGet<BuildingPlaceController>();
+      if (!building || !building->buildingSkinController || building->Level() < 0) return;  // Not built yet.
+      if (!most || looks(*building) > looks(*most)) most = building;
+    });
+    if (!most) throw std::runtime_error("the city has no building with looks");
+    return *most;
+  }
+
   std::vector<Opening> GameOpenings() {
     const auto notEnough = [this](CostType cost) {
       return [this, cost] { Find<NotEnoughItem_Dialog>("/Not Enough").Open(cost, {}); };
     };
+    const auto asked = [this](std::function<void()> ask) {
+      return [this, ask] {
+        ask();
+        Await();
+      };
+    };
     return {
         {"/Player Upgrades/Dialog", [this] { Find<UpgradePowerDialog>("/Player Upgrades").OpenDialog(); }},
         {"/Staff Upgrades/Dialog", [this] { Find<UpgradePowerDialog>("/Staff Upgrades").OpenDialog(); }},
-        // The two that wait their turn in the queue of full-screen actions are shown at once once filled.
-        {"/Level Up/Dialog",
-         [this] {
-           Locate<PlayerLevelManager>()->AddXp(1'000);
-           Show(Find("/Level Up/Dialog"));
-         }},
         {"/Shop/Dialog", [] { Locate<ShopManager>()->OpenShop(); }},
         {"/Settings/Dialog", [this] { Find<GameSettingsDialog>("/Settings").OpenDialog(); }},
         {"/Rating/Dialog", [this] { Find<RatingDialog>("/Rating").OpenDialog(); }},
@@ -149,6 +191,11 @@ struct DialogsFit : test::OnlineStage {
         {"/Not Enough/Dialog", notEnough(CostType::Gem)},
         {"/Not Enough/Dialog", notEnough(CostType::VantrelCoin)},
         {"/Player Skins/Dialog", [this] { Find<PlayerSkinDialog>("/Player Skins").OpenDialog(); }},
+        {"/Building Skins/Dialog",
+         [this] { Find<BuildingSkinDialog>("/Building Skins").Show(BuildingWithMostSkins()); }},
+        {"/Map Interface/Info", MapInfo("Neighbourhood")},
+        {"/Map Interface/Info", MapInfo("Seaside")},
+        // It waits its turn in the queue of full-screen actions; it is shown at once once filled.
         {"/Trade End/Dialog",
          [this] {
            Find<EndTradeEventDialog>("/Trade End").Show(1'250, 3'400'000, 0, 98'765'000);
@@ -168,30 +215,27 @@ struct DialogsFit : test::OnlineStage {
         {"/Phone Register/Dialog", [this] { Find<PhoneRegisterDialog>("/Phone Register").OpenDialog(); }},
         {"/Vantrel Warning/Dialog", [this] { Find<WarningVantrelRegisterDialog>("/Vantrel Warning").OpenDialog(); }},
         {"/Lottery/Dialog", [this] { Find<RankingLotteryDialog>("/Lottery").OpenDialog(); }},
-        {"/News/Dialog",
-         [this] {
-           Find<NewsManager>("/Managers/News").OnClickOpenDialog();
-           Await();
-         }},
-        {"/Missions/Dialog",
-         [this] {
-           Locate<MissionManager>()->OnClickOpenDialog();
-           Await();
-         }},
+        {"/Ranking/Dialog", asked([] { Locate<RankingManager>()->OnClickOpenRanking(0); })},
+        {"/Ranking/Dialog", asked([] { Locate<RankingManager>()->OnClickOpenRanking(1); })},
+        {"/Friends/Dialog", asked([] { Locate<ProfileManager>()->OnClickFriendsList(); })},
+        {"/News/Dialog", asked([this] { Find<NewsManager>("/Managers/News").OnClickOpenDialog(); })},
+        {"/Missions/Dialog", asked([] { Locate<MissionManager>()->OnClickOpenDialog(); })},
         {"/Missions/Needs", [this] { Find<MissionDialog>("/Missions").Rows().back()->OnClickLock(); }},
         {"/Missions/Sign Up",
          [this] {
            MissionDialog& missions = Find<MissionDialog>("/Missions");
            missions.OpenVantrelDialog(*missions.Rows().front());
          }},
-        {"/Limited Prizes/Dialog",
-         [this] {
-           Locate<LimitedPrizesManager>()->OnClickOpenDialog();
-           Await();
-         }},
+        {"/Limited Prizes/Dialog", asked([] { Locate<LimitedPrizesManager>()->OnClickOpenDialog(); })},
         {"/Limited Prizes/Buy",
          [this] {
            Find<LimitedPrizesItemReference>("/Limited Prizes/Dialog/Panel/List/Content/Ready/Prize").OnClickClaim();
+         }},
+        // Last, as its stars fly to the wallet over whatever is shown after it. It waits its turn too.
+        {"/Level Up/Dialog",
+         [this] {
+           Locate<PlayerLevelManager>()->AddXp(1'000);
+           Show(Find("/Level Up/Dialog"));
          }},
     };
   }
@@ -238,14 +282,20 @@ struct DialogsFit : test::OnlineStage {
 
 TEST_F(DialogsFit, EveryDialogFitsEveryScreenInBothLanguages) {
   ServerManager::LocalIp->iran = true;  // The edition that has every dialog.
+  // A city half built, so that its buildings offer their looks.
+  Store("GAME_DATA", R"({"mapData": [{"buildingCompletedCount": 12}]})");
+  Store("CONVERTED_GAME_DATA", "true");
   for (const engine::Locale locale : {engine::Locale::en, engine::Locale::fa}) {
     world.Service<engine::Localization>().Select(locale);
-    Play();
-    server.AnswerWith({.body = kLists});
+    server.AnswerWith({.body = kLists});  // Before the scene asks for the store's catalogue as it wakes.
+    WalletStage::Play();
+    Await();
     PlayerServerData& account = *ServerManager::PlayerServerData;
     account.authDone = 1;
     account.vtRegistered = 1;
     account.starCoins = 12'000;
+    account.nickName = "WWWWWWWWWWWWWWWWWWWW";  // The longest name there may be, in the widest letters.
+    account.referralReward = 1'250'000;
     CheckEveryDialog(locale, GameOpenings(), kOwnLayouts);
 
     world.Service<engine::Scenes>().LoadNow("Splash Screen");  // The language and the terms.
