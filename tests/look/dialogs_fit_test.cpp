@@ -117,8 +117,8 @@ void Show(Object& dialog) {
   for (Object* object = &dialog; object; object = object->Parent()) object->SetActive(true);
 }
 
-/// Every text on the screen within the dialog that is cut short or lacks a letter of its font.
-std::vector<std::string> FaultsWithin(const Object& dialog) {
+/// Every text on the screen within the dialog that is cut short or lacks a letter of its font. A dialog must show some.
+std::vector<std::string> FaultsWithin(const Object& dialog, bool showsText = true) {
   std::vector<std::string> faults;
   int texts = 0;
   for (const auto& [rect, pixels] : engine::ShownWidgets()) {
@@ -130,7 +130,8 @@ std::vector<std::string> FaultsWithin(const Object& dialog) {
     if (layout.isClipped) faults.push_back(fmt::format("{} \"{}\" is clipped", object.Path(), label->Text()));
     if (layout.hasMissingGlyphs) faults.push_back(fmt::format("{} \"{}\" misses glyphs", object.Path(), label->Text()));
   }
-  if (texts == 0) faults.push_back(fmt::format("{} shows no text: it is hidden or has faded out", dialog.Path()));
+  if (showsText && texts == 0)
+    faults.push_back(fmt::format("{} shows no text: it is hidden or has faded out", dialog.Path()));
   return faults;
 }
 
@@ -240,6 +241,26 @@ struct DialogsFit : test::OnlineStage {
     };
   }
 
+  /// Shows in turn each part of the dialog that is hidden in this state, such as an error or another step, with the
+  /// parts hidden within it, and reports what does not fit in it.
+  void RevealHidden(Object& within, const std::vector<Object*>& dialogs,
+                    const std::function<void(const std::vector<std::string>&)>& report) {
+    std::vector<Object*> hidden;
+    for (Object* child : within.Children()) {
+      if (!child->IsActive() && std::ranges::find(dialogs, child) == dialogs.end())
+        hidden.push_back(child);
+      else if (child->IsActive())
+        RevealHidden(*child, dialogs, report);
+    }
+    for (Object* part : hidden) {
+      part->SetActive(true);
+      RunFrames(2);
+      report(FaultsWithin(*part, false));
+      RevealHidden(*part, dialogs, report);
+      part->SetActive(false);
+    }
+  }
+
   /// Opens each dialog of the scene at every shape and fails at each text that does not fit: first as the game opens
   /// them, then any that the openings missed with the content of their data.
   void CheckEveryDialog(engine::Locale locale, const std::vector<Opening>& openings,
@@ -258,9 +279,12 @@ struct DialogsFit : test::OnlineStage {
         RunFrames(12);
         EXPECT_TRUE(dialog.IsActiveInScene()) << dialog.Path() << " did not open";
         if (!shots.empty()) Shoot(fmt::format("{}_{}_{:02}_{}", EnumName(locale), shape.name, ++shot, dialog.Path()));
-        for (const std::string& fault : FaultsWithin(dialog)) {
-          ADD_FAILURE() << EnumName(locale) << " at " << shape.name << ": " << fault;
-        }
+        const auto report = [&](const std::vector<std::string>& faults) {
+          for (const std::string& fault : faults)
+            ADD_FAILURE() << EnumName(locale) << " at " << shape.name << ": " << fault;
+        };
+        report(FaultsWithin(dialog));
+        if (dialog.IsActiveInScene()) RevealHidden(dialog, dialogs, report);
         for (const auto& [object, active] : before) object->SetActive(active);
         if (!device.handset.isOnline) {  // Game time stands still while the phone is offline.
           device.handset.isOnline = true;
