@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <ranges>
 #include <set>
 
+#include "engine/data/actions.h"
 #include "engine/render/picture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -31,6 +33,7 @@
 #include "game/progression/upgrades/upgrade_power_dialog.h"
 #include "online/brand_coins/vanto_coin_guide_dialog.h"
 #include "online/brand_coins/vantrel_dialog.h"
+#include "online/brand_coins/vantrel_item_reference.h"
 #include "online/limited_prizes/limited_prizes_item_reference.h"
 #include "online/limited_prizes/limited_prizes_manager.h"
 #include "online/lottery/ranking_lottery_dialog.h"
@@ -39,6 +42,7 @@
 #include "online/missions/mission_manager.h"
 #include "online/news/news_manager.h"
 #include "online/news/news_pop_up.h"
+#include "online/profile/avatar_item_reference.h"
 #include "online/profile/edit_avatar_dialog.h"
 #include "online/profile/edit_name_dialog.h"
 #include "online/profile/profile_manager.h"
@@ -98,6 +102,48 @@ constexpr const char* kLists = R"({"success": true, "errorCode": 0,
     {"id": 7, "nickName": "WWWWWWWWWWWWWWWWWWWW", "starCoins": 987654321, "avatarId": 3, "isRegistered": true},
     {"id": 8, "nickName": "شهرزاد محمدیان نیک", "starCoins": 0, "avatarId": 4, "isRegistered": false}]})";
 
+/// The server writes its own texts in the player's language.
+std::string InLanguage(std::string answer, engine::Locale locale) {
+  constexpr std::pair<const char*, const char*> kPersian[] = {
+      {"Season table", "جدول امتیازهای فصل"},
+      {"Trade your mined coins and climb the season table. A new season begins every thirty days.",
+       "سکه‌هایی را که استخراج کرده‌ای معامله کن و در جدول فصل بالا برو. هر سی روز یک فصل تازه شروع "
+       "می‌شود."},
+      {"\"Rules\"", "\"قوانین\""},
+      {"Welcome", "خوش آمدی"},
+      {"The code of the news mission: 2468", "کد ماموریت اخبار: ۲۴۶۸"},
+      {"Rate the game", "به بازی امتیاز بده"},
+      {"\"Rate\"", "\"امتیاز بده\""},
+      {"Find the code", "کد را پیدا کن"},
+      {"Enter code", "وارد کردن کد"},
+      {"Read the rules", "قوانین را بخوان"},
+      {"\"Read\"", "\"خواندن\""},
+      {"Share your code", "کدت را برای دوستانت بفرست"},
+      {"\"Start\"", "\"شروع\""},
+      {"Send your player code to your friends.", "کد بازیکنت را برای دوستانت بفرست تا با آن وارد بازی شوند."},
+      {"\"coinNameFa\": \"Sprint\"", "\"coinNameFa\": \"دوی سرعت\""},
+      {"\"coinNameFa\": \"Stamina\"", "\"coinNameFa\": \"استقامت\""},
+      {"\"coinNameFa\": \"Champion\"", "\"coinNameFa\": \"قهرمان\""},
+  };
+  if (locale != engine::Locale::fa) return answer;
+  for (const auto& [english, persian] : kPersian) {
+    const size_t at = answer.find(english);
+    if (at == std::string::npos) throw std::logic_error(fmt::format("the answer has no {}", english));
+    answer.replace(at, std::string_view(english).size(), persian);
+  }
+  return answer;
+}
+
+/// News that the server would send, as long as it is likely to be.
+const NewsItem kLongNews{.id = 9,
+                         .title = "A new season of the brand coin table begins",
+                         .description =
+                             "Trade your mined coins in the exchange room and climb the season table. The best "
+                             "hundred players share the prizes, and a new season begins every thirty days.",
+                         .actionLink = "https://example.com/",
+                         .actionText = "Read the rules",
+                         .isPopup = 1};
+
 /// Every dialog of a scene that is made from the dialog template: a veil that pops over a panel with a ribbon.
 std::vector<Object*> TemplateDialogsIn(Object& root) {
   std::vector<Object*> dialogs;
@@ -149,11 +195,21 @@ struct DialogsFit : test::OnlineStage {
   struct Opening {
     std::string dialog;  ///< The object that is shown.
     std::function<void()> open;
+    std::function<void()> leave = [] {};  ///< Undoes what the opening did besides the dialog.
   };
 
   std::function<void()> MapInfo(std::string place) {
     return [this, place] {
+      Locate<MapManager>()->OnClickShowMap();
+      RunSeconds(1);
       Find<MapInfoDialog>("/Map Interface").Show(Find<MapItemReference>("/World Map/Places/" + place));
+    };
+  }
+
+  std::function<void()> LeaveMap() {
+    return [this] {
+      Locate<MapManager>()->HideMaps();
+      RunSeconds(1);
     };
   }
 
@@ -176,10 +232,12 @@ struct DialogsFit : test::OnlineStage {
     const auto notEnough = [this](CostType cost) {
       return [this, cost] { Find<NotEnoughItem_Dialog>("/Not Enough").Open(cost, {}); };
     };
+    // The server's answer carries news that pops up over the dialog asked for; it is checked on its own.
     const auto asked = [this](std::function<void()> ask) {
       return [this, ask] {
         ask();
         Await();
+        if (Find("/News Pop Up/Dialog").IsActiveInScene()) Find<NewsPopUp>("/News Pop Up").OnClickClose();
       };
     };
     return {
@@ -194,8 +252,8 @@ struct DialogsFit : test::OnlineStage {
         {"/Player Skins/Dialog", [this] { Find<PlayerSkinDialog>("/Player Skins").OpenDialog(); }},
         {"/Building Skins/Dialog",
          [this] { Find<BuildingSkinDialog>("/Building Skins").Show(BuildingWithMostSkins()); }},
-        {"/Map Interface/Info", MapInfo("Neighbourhood")},
-        {"/Map Interface/Info", MapInfo("Seaside")},
+        {"/Map Interface/Info", MapInfo("Neighbourhood"), LeaveMap()},
+        {"/Map Interface/Info", MapInfo("Seaside"), LeaveMap()},
         // It waits its turn in the queue of full-screen actions; it is shown at once once filled.
         {"/Trade End/Dialog",
          [this] {
@@ -208,6 +266,23 @@ struct DialogsFit : test::OnlineStage {
            Find<CheckInternetConnection>("/Offline").CheckInternet();
          }},
         {"/Brand Powers/Dialog", [this] { Find<VantrelDialog>("/Brand Powers").OpenDialog(); }},
+        {"/Brand Powers/Upgrade",
+         [this] {
+           auto& powers = Find<VantrelDialog>("/Brand Powers");
+           powers.OpenDialog();
+           powers.OnClickOpenUpgradeDialog(*powers.Self().FindBelow<VantrelItemReference>());
+         }},
+        {"/Edit Avatar/Buy",
+         [this] {
+           auto& avatars = Find<EditAvatarDialog>("/Edit Avatar");
+           avatars.OpenEditProfile();
+           std::vector<AvatarItemReference*> tiles;
+           avatars.Self().ForEachBelow([&](Object& object) {
+             if (auto* tile = object.TryGet<AvatarItemReference>()) tiles.push_back(tile);
+           });
+           avatars.OnSelectAvatar(*tiles.back());  // The last costs the most.
+         }},
+        {"/News Pop Up/Dialog", [this] { Find<NewsPopUp>("/News Pop Up").Open(kLongNews); }},
         {"/Brand Coin Guide/Dialog", [this] { Find<VantoCoinGuideDialog>("/Brand Coin Guide").OpenDialog(); }},
         {"/Profile/Dialog", [] { Locate<ProfileManager>()->OpenProfile(); }},
         {"/Edit Avatar/Dialog", [this] { Find<EditAvatarDialog>("/Edit Avatar").OpenEditProfile(); }},
@@ -270,11 +345,14 @@ struct DialogsFit : test::OnlineStage {
     for (const Shape& shape : kShapes) {
       world.Service<engine::Screen>().Resize(shape.width, shape.height);
       int shot = 0;
-      const auto check = [&](Object& dialog, const std::function<void()>& open) {
-        // What was shown before is shown again after, so that each dialog finds the scene as it was.
+      const auto check = [&](Object& dialog, const std::function<void()>& open, const std::function<void()>& leave) {
+        // What was shown before is shown again after, so that each dialog finds the scene as it was: an opening
+        // may open another dialog on the way.
         std::vector<std::pair<Object*, bool>> before;
-        for (Object* object = &dialog; object; object = object->Parent())
-          before.emplace_back(object, object->IsActive());
+        for (Object* shown : dialogs) {
+          for (Object* object = shown; object; object = object->Parent())
+            before.emplace_back(object, object->IsActive());
+        }
         open();
         RunFrames(12);
         EXPECT_TRUE(dialog.IsActiveInScene()) << dialog.Path() << " did not open";
@@ -285,7 +363,13 @@ struct DialogsFit : test::OnlineStage {
         };
         report(FaultsWithin(dialog));
         if (dialog.IsActiveInScene()) RevealHidden(dialog, dialogs, report);
-        for (const auto& [object, active] : before) object->SetActive(active);
+        // Closed as a player closes it, so that its owner knows, and then as it was.
+        const Object* close = dialog.Find("Panel/Close");
+        if (const engine::Actions* actions = close ? engine::ActionsOf(*close) : nullptr;
+            actions && dialog.IsActiveInScene())
+          actions->Invoke();
+        for (const auto& [object, active] : std::views::reverse(before)) object->SetActive(active);
+        leave();
         if (!device.handset.isOnline) {  // Game time stands still while the phone is offline.
           device.handset.isOnline = true;
           Find<CheckInternetConnection>("/Offline").CheckInternet();
@@ -294,11 +378,13 @@ struct DialogsFit : test::OnlineStage {
       };
       std::set<std::string> opened;
       for (const Opening& opening : openings) {
-        check(Find(opening.dialog), opening.open);
+        check(Find(opening.dialog), opening.open, opening.leave);
         opened.insert(opening.dialog);
       }
       for (Object* dialog : dialogs) {
-        if (!opened.contains(dialog->Path())) check(*dialog, [dialog] { Show(*dialog); });
+        if (!opened.contains(dialog->Path()))
+          check(
+              *dialog, [dialog] { Show(*dialog); }, [] {});
       }
     }
   }
@@ -311,7 +397,8 @@ TEST_F(DialogsFit, EveryDialogFitsEveryScreenInBothLanguages) {
   Store("CONVERTED_GAME_DATA", "true");
   for (const engine::Locale locale : {engine::Locale::en, engine::Locale::fa}) {
     world.Service<engine::Localization>().Select(locale);
-    server.AnswerWith({.body = kLists});  // Before the scene asks for the store's catalogue as it wakes.
+    server.AnswerWith(
+        {.body = InLanguage(kLists, locale)});  // Before the scene asks for the store's catalogue as it wakes.
     WalletStage::Play();
     Await();
     PlayerServerData& account = *ServerManager::PlayerServerData;
