@@ -16,6 +16,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/pop.h"
 #include "engine/ui/rect.h"
+#include "framework/device/purchase_sheet_dialog.h"
 #include "framework/device/rating_dialog.h"
 #include "framework/shell/check_internet_connection.h"
 #include "framework/shell/game_settings_dialog.h"
@@ -29,6 +30,7 @@
 #include "game/progression/map/map_manager.h"
 #include "game/progression/player_skins/player_skin_dialog.h"
 #include "game/progression/shop/not_enough_item_dialog.h"
+#include "game/progression/shop/shop_dialog_item.h"
 #include "game/progression/shop/shop_manager.h"
 #include "game/progression/upgrades/upgrade_power_dialog.h"
 #include "online/brand_coins/vanto_coin_guide_dialog.h"
@@ -107,7 +109,8 @@ std::string InLanguage(std::string answer, engine::Locale locale) {
   constexpr std::pair<const char*, const char*> kPersian[] = {
       {"Season table", "جدول امتیازهای فصل"},
       {"Trade your mined coins and climb the season table. A new season begins every thirty days.",
-       "سکه‌هایی را که استخراج کرده‌ای معامله کن و در جدول فصل بالا برو. هر سی روز یک فصل تازه شروع "
+       "سکه‌هایی را که استخراج کرده‌ای معامله کن و در جدول فصل بالا برو. هر سی روز یک فصل تازه "
+       "شروع "
        "می‌شود."},
       {"\"Rules\"", "\"قوانین\""},
       {"Welcome", "خوش آمدی"},
@@ -195,21 +198,17 @@ struct DialogsFit : test::OnlineStage {
   struct Opening {
     std::string dialog;  ///< The object that is shown.
     std::function<void()> open;
-    std::function<void()> leave = [] {};  ///< Undoes what the opening did besides the dialog.
+    std::function<void()> leave;  ///< Closes it, when its close button would do more than that here.
   };
+
+  /// The server's answers carry news that pops up over the game; it is checked on its own.
+  void ClosePoppedUpNews() {
+    if (Find("/News Pop Up/Dialog").IsActiveInScene()) Find<NewsPopUp>("/News Pop Up").OnClickClose();
+  }
 
   std::function<void()> MapInfo(std::string place) {
     return [this, place] {
-      Locate<MapManager>()->OnClickShowMap();
-      RunSeconds(1);
       Find<MapInfoDialog>("/Map Interface").Show(Find<MapItemReference>("/World Map/Places/" + place));
-    };
-  }
-
-  std::function<void()> LeaveMap() {
-    return [this] {
-      Locate<MapManager>()->HideMaps();
-      RunSeconds(1);
     };
   }
 
@@ -232,12 +231,11 @@ struct DialogsFit : test::OnlineStage {
     const auto notEnough = [this](CostType cost) {
       return [this, cost] { Find<NotEnoughItem_Dialog>("/Not Enough").Open(cost, {}); };
     };
-    // The server's answer carries news that pops up over the dialog asked for; it is checked on its own.
     const auto asked = [this](std::function<void()> ask) {
       return [this, ask] {
         ask();
         Await();
-        if (Find("/News Pop Up/Dialog").IsActiveInScene()) Find<NewsPopUp>("/News Pop Up").OnClickClose();
+        ClosePoppedUpNews();
       };
     };
     return {
@@ -252,13 +250,24 @@ struct DialogsFit : test::OnlineStage {
         {"/Player Skins/Dialog", [this] { Find<PlayerSkinDialog>("/Player Skins").OpenDialog(); }},
         {"/Building Skins/Dialog",
          [this] { Find<BuildingSkinDialog>("/Building Skins").Show(BuildingWithMostSkins()); }},
-        {"/Map Interface/Info", MapInfo("Neighbourhood"), LeaveMap()},
-        {"/Map Interface/Info", MapInfo("Seaside"), LeaveMap()},
+        // Shown without the map behind it, which its close button would zoom out of.
+        {"/Map Interface/Info", MapInfo("Neighbourhood"), [] {}},
+        {"/Map Interface/Info", MapInfo("Seaside"), [] {}},
         // It waits its turn in the queue of full-screen actions; it is shown at once once filled.
         {"/Trade End/Dialog",
          [this] {
            Find<EndTradeEventDialog>("/Trade End").Show(1'250, 3'400'000, 0, 98'765'000);
            Show(Find("/Trade End/Dialog"));
+         }},
+        {"/Purchase Sheet/Sheet",
+         [this] {
+           Locate<ShopManager>()->OpenShop();
+           Find<ShopDialogItem>("/Shop/Dialog/Panel/List/Content/Pack 0").OnClickPurchase();
+         },
+         [this] {
+           Find<PurchaseSheetDialog>("/Purchase Sheet").OnClickCancel();
+           Find("/Shop/Dialog").SetActive(false);
+           RunFrames(2);
          }},
         {"/Offline/Dialog",
          [this] {
@@ -363,13 +372,15 @@ struct DialogsFit : test::OnlineStage {
         };
         report(FaultsWithin(dialog));
         if (dialog.IsActiveInScene()) RevealHidden(dialog, dialogs, report);
-        // Closed as a player closes it, so that its owner knows, and then as it was.
+        // Closed as a player closes it, so that its owner knows, and then left as it was.
         const Object* close = dialog.Find("Panel/Close");
-        if (const engine::Actions* actions = close ? engine::ActionsOf(*close) : nullptr;
-            actions && dialog.IsActiveInScene())
-          actions->Invoke();
+        const engine::Actions* closes = close ? engine::ActionsOf(*close) : nullptr;
+        if (leave) {
+          leave();
+        } else if (closes && dialog.IsActiveInScene()) {
+          closes->Invoke();
+        }
         for (const auto& [object, active] : std::views::reverse(before)) object->SetActive(active);
-        leave();
         if (!device.handset.isOnline) {  // Game time stands still while the phone is offline.
           device.handset.isOnline = true;
           Find<CheckInternetConnection>("/Offline").CheckInternet();
@@ -401,6 +412,7 @@ TEST_F(DialogsFit, EveryDialogFitsEveryScreenInBothLanguages) {
         {.body = InLanguage(kLists, locale)});  // Before the scene asks for the store's catalogue as it wakes.
     WalletStage::Play();
     Await();
+    ClosePoppedUpNews();
     PlayerServerData& account = *ServerManager::PlayerServerData;
     account.authDone = 1;
     account.vtRegistered = 1;
