@@ -18,12 +18,14 @@
 #include "engine/ui/rect.h"
 #include "framework/device/purchase_sheet_dialog.h"
 #include "framework/device/rating_dialog.h"
+#include "framework/progress/game_data_loader.h"
 #include "framework/shell/check_internet_connection.h"
 #include "framework/shell/game_settings_dialog.h"
 #include "game/events/trade_room/end_trade_event_dialog.h"
 #include "game/progression/building_skins/building_skin_controller.h"
 #include "game/progression/building_skins/building_skin_dialog.h"
 #include "game/progression/buildings/building_place_controller.h"
+#include "game/progression/cities/city_manager.h"
 #include "game/progression/level/player_level_manager.h"
 #include "game/progression/map/map_info_dialog.h"
 #include "game/progression/map/map_item_reference.h"
@@ -109,7 +111,8 @@ std::string InLanguage(std::string answer, engine::Locale locale) {
   constexpr std::pair<const char*, const char*> kPersian[] = {
       {"Season table", "جدول امتیازهای فصل"},
       {"Trade your mined coins and climb the season table. A new season begins every thirty days.",
-       "سکه‌هایی را که استخراج کرده‌ای معامله کن و در جدول فصل بالا برو. هر سی روز یک فصل تازه "
+       "سکه‌هایی را که استخراج کرده‌ای معامله کن و در جدول فصل بالا برو. هر سی روز یک فصل "
+       "تازه "
        "شروع "
        "می‌شود."},
       {"\"Rules\"", "\"قوانین\""},
@@ -401,25 +404,39 @@ struct DialogsFit : test::OnlineStage {
   }
 };
 
-TEST_F(DialogsFit, EveryDialogFitsEveryScreenInBothLanguages) {
+TEST_F(DialogsFit, EveryDialogFitsEveryScreenInBothLanguagesInEveryCity) {
   ServerManager::LocalIp->iran = true;  // The edition that has every dialog.
-  // A city half built, so that its buildings offer their looks.
-  Store("GAME_DATA", R"({"mapData": [{"buildingCompletedCount": 12}]})");
+  // Cities half built, so that their buildings offer their looks. A city that the game lacks is left alone.
+  constexpr int kMostCities = 6;
+  std::string cities;
+  for (int id = 0; id < kMostCities; ++id) {
+    cities += fmt::format(R"({}{{"id": {}, "buildingCompletedCount": 12}})", id ? "," : "", id);
+  }
+  Store("GAME_DATA", fmt::format(R"({{"mapData": [{}]}})", cities));
   Store("CONVERTED_GAME_DATA", "true");
   for (const engine::Locale locale : {engine::Locale::en, engine::Locale::fa}) {
     world.Service<engine::Localization>().Select(locale);
-    server.AnswerWith(
-        {.body = InLanguage(kLists, locale)});  // Before the scene asks for the store's catalogue as it wakes.
-    WalletStage::Play();
-    Await();
-    ClosePoppedUpNews();
-    PlayerServerData& account = *ServerManager::PlayerServerData;
-    account.authDone = 1;
-    account.vtRegistered = 1;
-    account.starCoins = 12'000;
-    account.nickName = "WWWWWWWWWWWWWWWWWWWW";  // The longest name there may be, in the widest letters.
-    account.referralReward = 1'250'000;
-    CheckEveryDialog(locale, GameOpenings(), kOwnLayouts);
+    for (int city = 0;; ++city) {
+      // The answer is there before the scene asks for the store's catalogue as it wakes.
+      server.AnswerWith({.body = InLanguage(kLists, locale)});
+      WalletStage::Play();
+      Await();
+      ClosePoppedUpNews();
+      PlayerServerData& account = *ServerManager::PlayerServerData;
+      account.authDone = 1;
+      account.vtRegistered = 1;
+      account.starCoins = 12'000;
+      account.nickName = "WWWWWWWWWWWWWWWWWWWW";  // The longest name there may be, in the widest letters.
+      account.referralReward = 1'250'000;
+      SCOPED_TRACE(fmt::format("city {}", city));
+      CheckEveryDialog(locale, GameOpenings(), kOwnLayouts);
+
+      const auto& all = Locate<CityManager>()->CityInfos;
+      ASSERT_LE(Count(all), kMostCities);
+      if (city + 1 == Count(all)) break;
+      GameDataLoader::SetActiveCityId(all[city + 1]->Id);
+    }
+    GameDataLoader::SetActiveCityId(Locate<CityManager>()->CityInfos.front()->Id);
 
     world.Service<engine::Scenes>().LoadNow("Splash Screen");  // The language and the terms.
     RunFrames(3);
