@@ -67,7 +67,7 @@ struct Shape {
   const char* name;
   int width, height;
 };
-constexpr Shape kShapes[] = {{"9:16", 540, 960}, {"9:21", 540, 1260}, {"3:4", 720, 960}};
+constexpr Shape kShapes[] = {{"9:21", 540, 1260}, {"9:16", 540, 960}, {"3:4", 720, 960}};
 
 /// One answer that serves every list that the server or the store fills, with long entries: news, missions, prizes,
 /// the catalogue, the leaderboards and the friends.
@@ -111,7 +111,8 @@ std::string InLanguage(std::string answer, engine::Locale locale) {
   constexpr std::pair<const char*, const char*> kPersian[] = {
       {"Season table", "جدول امتیازهای فصل"},
       {"Trade your mined coins and climb the season table. A new season begins every thirty days.",
-       "سکه‌هایی را که استخراج کرده‌ای معامله کن و در جدول فصل بالا برو. هر سی روز یک فصل "
+       "سکه‌هایی را که استخراج کرده‌ای معامله کن و در جدول فصل بالا برو. هر سی روز یک "
+       "فصل "
        "تازه "
        "شروع "
        "می‌شود."},
@@ -328,24 +329,68 @@ struct DialogsFit : test::OnlineStage {
     };
   }
 
+  /// One shape of the screen in one language, over the dialogs of a scene.
+  struct Pass {
+    engine::Locale locale;
+    const Shape& shape;
+    const std::vector<Object*>& dialogs;
+    int shots = 0;
+
+    void Report(const std::vector<std::string>& faults) const {
+      for (const std::string& fault : faults)
+        ADD_FAILURE() << EnumName(locale) << " at " << shape.name << ": " << fault;
+    }
+  };
+
   /// Shows in turn each part of the dialog that is hidden in this state, such as an error or another step, with the
   /// parts hidden within it, and reports what does not fit in it.
-  void RevealHidden(Object& within, const std::vector<Object*>& dialogs,
-                    const std::function<void(const std::vector<std::string>&)>& report) {
+  void RevealHidden(Object& within, const Pass& pass) {
     std::vector<Object*> hidden;
     for (Object* child : within.Children()) {
-      if (!child->IsActive() && std::ranges::find(dialogs, child) == dialogs.end())
+      if (child->IsActive()) {
+        RevealHidden(*child, pass);
+      } else if (std::ranges::find(pass.dialogs, child) == pass.dialogs.end()) {
         hidden.push_back(child);
-      else if (child->IsActive())
-        RevealHidden(*child, dialogs, report);
+      }
     }
     for (Object* part : hidden) {
       part->SetActive(true);
       RunFrames(2);
-      report(FaultsWithin(*part, false));
-      RevealHidden(*part, dialogs, report);
+      pass.Report(FaultsWithin(*part, false));
+      RevealHidden(*part, pass);
       part->SetActive(false);
     }
+  }
+
+  /// Opens a dialog, checks it with all that it hides, and closes it as a player does, so that its owner knows; or by
+  /// `leave`. Then the scene's dialogs are as they were, as an opening may open another dialog on the way.
+  void Check(Pass& pass, Object& dialog, const std::function<void()>& open, const std::function<void()>& leave) {
+    std::vector<std::pair<Object*, bool>> before;
+    for (Object* shown : pass.dialogs) {
+      for (Object* object = shown; object; object = object->Parent()) before.emplace_back(object, object->IsActive());
+    }
+    open();
+    RunFrames(12);  // Its rows are made and laid out, and its pop has begun.
+    EXPECT_TRUE(dialog.IsActiveInScene()) << dialog.Path() << " did not open";
+    if (!shots.empty()) {
+      Shoot(fmt::format("{}_{}_{:02}_{}", EnumName(pass.locale), pass.shape.name, ++pass.shots, dialog.Path()));
+    }
+    pass.Report(FaultsWithin(dialog));
+    if (dialog.IsActiveInScene()) RevealHidden(dialog, pass);
+
+    const Object* close = dialog.Find("Panel/Close");
+    const engine::Actions* closes = close ? engine::ActionsOf(*close) : nullptr;
+    if (leave) {
+      leave();
+    } else if (closes && dialog.IsActiveInScene()) {
+      closes->Invoke();
+    }
+    for (const auto& [object, active] : std::views::reverse(before)) object->SetActive(active);
+    if (!device.handset.isOnline) {  // Game time stands still while the phone is offline.
+      device.handset.isOnline = true;
+      Find<CheckInternetConnection>("/Offline").CheckInternet();
+    }
+    RunFrames(1);
   }
 
   /// Opens each dialog of the scene at every shape and fails at each text that does not fit: first as the game opens
@@ -356,49 +401,16 @@ struct DialogsFit : test::OnlineStage {
     for (const char* path : ownLayouts) dialogs.push_back(&Find(path));
     for (const Shape& shape : kShapes) {
       world.Service<engine::Screen>().Resize(shape.width, shape.height);
-      int shot = 0;
-      const auto check = [&](Object& dialog, const std::function<void()>& open, const std::function<void()>& leave) {
-        // What was shown before is shown again after, so that each dialog finds the scene as it was: an opening
-        // may open another dialog on the way.
-        std::vector<std::pair<Object*, bool>> before;
-        for (Object* shown : dialogs) {
-          for (Object* object = shown; object; object = object->Parent())
-            before.emplace_back(object, object->IsActive());
-        }
-        open();
-        RunFrames(12);
-        EXPECT_TRUE(dialog.IsActiveInScene()) << dialog.Path() << " did not open";
-        if (!shots.empty()) Shoot(fmt::format("{}_{}_{:02}_{}", EnumName(locale), shape.name, ++shot, dialog.Path()));
-        const auto report = [&](const std::vector<std::string>& faults) {
-          for (const std::string& fault : faults)
-            ADD_FAILURE() << EnumName(locale) << " at " << shape.name << ": " << fault;
-        };
-        report(FaultsWithin(dialog));
-        if (dialog.IsActiveInScene()) RevealHidden(dialog, dialogs, report);
-        // Closed as a player closes it, so that its owner knows, and then left as it was.
-        const Object* close = dialog.Find("Panel/Close");
-        const engine::Actions* closes = close ? engine::ActionsOf(*close) : nullptr;
-        if (leave) {
-          leave();
-        } else if (closes && dialog.IsActiveInScene()) {
-          closes->Invoke();
-        }
-        for (const auto& [object, active] : std::views::reverse(before)) object->SetActive(active);
-        if (!device.handset.isOnline) {  // Game time stands still while the phone is offline.
-          device.handset.isOnline = true;
-          Find<CheckInternetConnection>("/Offline").CheckInternet();
-        }
-        RunFrames(1);
-      };
+      Pass pass{locale, shape, dialogs};
       std::set<std::string> opened;
       for (const Opening& opening : openings) {
-        check(Find(opening.dialog), opening.open, opening.leave);
+        Check(pass, Find(opening.dialog), opening.open, opening.leave);
         opened.insert(opening.dialog);
       }
       for (Object* dialog : dialogs) {
         if (!opened.contains(dialog->Path()))
-          check(
-              *dialog, [dialog] { Show(*dialog); }, [] {});
+          Check(
+              pass, *dialog, [dialog] { Show(*dialog); }, [] {});
       }
     }
   }
