@@ -111,11 +111,9 @@ std::string InLanguage(std::string answer, engine::Locale locale) {
   constexpr std::pair<const char*, const char*> kPersian[] = {
       {"Season table", "جدول امتیازهای فصل"},
       {"Trade your mined coins and climb the season table. A new season begins every thirty days.",
-       "سکه‌هایی را که استخراج کرده‌ای معامله کن و در جدول فصل بالا برو. هر سی روز یک "
-       "فصل "
-       "تازه "
-       "شروع "
-       "می‌شود."},
+       "سکه‌هایی را که استخراج کرده‌ای معامله کن "
+       "و در جدول فصل بالا برو. "
+       "هر سی روز یک فصل تازه شروع می‌شود."},
       {"\"Rules\"", "\"قوانین\""},
       {"Welcome", "خوش آمدی"},
       {"The code of the news mission: 2468", "کد ماموریت اخبار: ۲۴۶۸"},
