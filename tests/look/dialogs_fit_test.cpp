@@ -29,7 +29,6 @@
 #include "game/progression/level/player_level_manager.h"
 #include "game/progression/map/map_info_dialog.h"
 #include "game/progression/map/map_item_reference.h"
-#include "game/progression/map/map_manager.h"
 #include "game/progression/player_skins/player_skin_dialog.h"
 #include "game/progression/shop/not_enough_item_dialog.h"
 #include "game/progression/shop/shop_dialog_item.h"
