@@ -130,8 +130,7 @@ TEST_F(Boards, AnEmptyBoardALongOneAndABrokenBannerLeaveAUsablePanel) {
   for (const char* place : {"First", "Second", "Third"}) {
     EXPECT_FALSE(Shows(fmt::format("{}/Main/Shown/Podium/{}", kBoard, place)));
   }
-  EXPECT_FALSE(Shows(fmt::format("{}/Main/Shown/Banner/Loading", kBoard)));
-  EXPECT_FALSE(Shows(fmt::format("{}/Main/Shown/Banner/Picture", kBoard)));
+  EXPECT_FALSE(Shows(fmt::format("{}/Main/Shown/Banner", kBoard))) << "no picture, and no empty frame for one";
   auto& main = Find<RankingDialog>(fmt::format("{}/Main", kBoard));
   main.OnBannerImageClick();
   EXPECT_THAT(device.handset.intents.Take(), IsEmpty()) << "a banner without a link is inert";
@@ -144,11 +143,12 @@ TEST_F(Boards, AnEmptyBoardALongOneAndABrokenBannerLeaveAUsablePanel) {
   const test::ExpectedErrors log;
   ranking->OnClickOpenRanking(0);
   Await();
-  EXPECT_TRUE(Shows(fmt::format("{}/Main/Shown/Banner/Loading", kBoard)));
+  EXPECT_TRUE(Shows(fmt::format("{}/Main/Shown/Banner Loading", kBoard)));
+  EXPECT_FALSE(Shows(fmt::format("{}/Main/Shown/Banner", kBoard)));
   Await();
   RunFrames(1);
-  EXPECT_FALSE(Shows(fmt::format("{}/Main/Shown/Banner/Loading", kBoard)));
-  EXPECT_FALSE(Shows(fmt::format("{}/Main/Shown/Banner/Picture", kBoard)));
+  EXPECT_FALSE(Shows(fmt::format("{}/Main/Shown/Banner Loading", kBoard)));
+  EXPECT_FALSE(Shows(fmt::format("{}/Main/Shown/Banner", kBoard)));
   EXPECT_THAT(Rows("Main"), SizeIs(297));
   main.OnBannerImageClick();
   EXPECT_THAT(device.handset.intents.Take(), SizeIs(1));
