@@ -18,6 +18,15 @@ int ReadSide(std::string_view text) {
   return side;
 }
 
+/// NETWORK:CAMPAIGN, or a network alone.
+platform::InstallSource ReadInstallSource(std::string_view text) {
+  const size_t colon = text.find(':');
+  platform::InstallSource source{.network = std::string(text.substr(0, colon))};
+  if (colon != std::string_view::npos) source.campaign = text.substr(colon + 1);
+  if (source.network.empty()) throw CLI::ValidationError("--attribution", "write it as NETWORK:CAMPAIGN");
+  return source;
+}
+
 }  // namespace
 
 void AddGameFlags(CLI::App& commandLine, GameOptions& options) {
@@ -37,6 +46,10 @@ void AddGameFlags(CLI::App& commandLine, GameOptions& options) {
   commandLine.add_option("--device-id", options.device.deviceId, "The identifier of the simulated handset");
   commandLine.add_option("--missing-app", options.device.missingApps,
                          "An app that the handset has not installed, such as a store's (may be repeated)");
+  commandLine.add_option_function<std::string>(
+      "--attribution", [&options](const std::string& text) { options.device.installSource = ReadInstallSource(text); },
+      "The advertisement that the handset's attribution kit finds behind the install, as NETWORK:CAMPAIGN; "
+      "without it the install is organic");
   commandLine.add_option("--server", options.device.serverHost, "The game server, as HOST:PORT");
   commandLine.add_option("--ca-file", options.device.caFile, "The certificates to trust for that server");
   commandLine.add_option("--server-data", options.serverFolder,

@@ -27,6 +27,7 @@ Game::Game(GameOptions options) : world(options.world), firstScene(std::move(opt
   auto& assets = world.Provide<engine::AssetStore>(std::move(options.assets));
   auto& device = world.Provide<platform::Device>(platform::DeviceOnDisk(options.device, assets));
   device.handset.missingPackages = options.device.missingApps;
+  device.attribution.source = options.device.installSource;
   device.unixMilliseconds = [&clock = world.clock] { return clock.UnixMilliseconds(); };
   if (options.repeatable) device.billing.sheet.MakeRepeatable(options.world.seed);
   if (device.settings.serverHost.empty()) {

@@ -5,6 +5,7 @@
 
 #include "platform/billing/billing.h"
 #include "platform/handset/analytics.h"
+#include "platform/handset/attribution.h"
 #include "platform/handset/handset.h"
 #include "platform/handset/notifications.h"
 #include "platform/settings.h"
@@ -47,7 +48,7 @@ class Device {
   Journal<Json> reports;  ///< Of analytics and app services.
   Analytics analytics{reports};
   AppServices appServices{reports};
-  Attribution attribution;
+  Attribution attribution{id};
 };
 
 }  // namespace platform

@@ -14,7 +14,8 @@ struct DeviceFlags {
   std::optional<GameMarket> market;
   std::string serverHost;
   std::string caFile;
-  std::vector<std::string> missingApps;  ///< Packages that the handset has not installed.
+  std::vector<std::string> missingApps;        ///< Packages that the handset has not installed.
+  std::optional<InstallSource> installSource;  ///< What the attribution kit finds; none for an organic install.
 };
 
 /// The device of a real run: `world.Provide<Device>(DeviceOnDisk(flags, assets))`, before the first scene. It takes the

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -53,19 +52,6 @@ class AppServices {
 
  private:
   Journal<Json>& reports;
-};
-
-/// Which advertisement led to this install. Any of it may be missing.
-struct AttributionData {
-  std::optional<std::string> network, campaign, adGroup, creative, trackerName, trackerToken, clickLabel, advertisingId;
-};
-
-/// The attribution kit.
-class Attribution {
- public:
-  AttributionData install{.network = "Organic"};  ///< What it will report.
-
-  void Start(const engine::Callback<const AttributionData&>& onAttribution) const { onAttribution(install); }
 };
 
 }  // namespace platform

@@ -30,7 +30,7 @@ TEST_F(Connection, EveryFormHasItsFieldsInOrder) {
   Store("CRYPTO_EARNED", "90");
   Store("PLAYER_AVATAR_ID", "6");
   SaveManager::RemoveKey(SaveManager::Player_Skin_Id);
-  OnAttributionChanged(device.attribution.install);
+  OnAttributionChanged({.network = "Organic"});
 
   struct Case {
     std::function<void()> send;
