@@ -74,10 +74,12 @@ Json Login(Visit& visit) { return Entered(visit, visit.form.Text("secretKey")); 
 
 Json Upload(Visit& visit) {
   const Form& form = visit.form;
-  visit.database.Run("UPDATE accounts SET playerFullData = ?, money = ?, avatarId = ?, activeSkin = ? WHERE id = ?",
-                     {WithoutKey(form.Text("playerFullData"), form.Text("secretKey")),
-                      form.Number("money", -Form::kMostLong, Form::kMostLong), form.Number("avatarId"),
-                      form.Number("activeSkin", -1), visit.player});
+  visit.database.Run(
+      "UPDATE accounts SET playerFullData = ?, money = ?, avatarId = ?, activeSkin = ?, attributionNetwork = ?,"
+      " attribution = ? WHERE id = ?",
+      {WithoutKey(form.Text("playerFullData"), form.Text("secretKey")),
+       form.Number("money", -Form::kMostLong, Form::kMostLong), form.Number("avatarId"), form.Number("activeSkin", -1),
+       form.Text("attribution_network"), form.Text("attribution"), visit.player});
   return Login(visit);
 }
 

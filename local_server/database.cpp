@@ -1,5 +1,6 @@
 #include "local_server/database.h"
 
+#include <fmt/core.h>
 #include <sqlite3.h>
 
 #include <stdexcept>
@@ -18,7 +19,8 @@ constexpr const char* kSchema = R"(
     mobile TEXT DEFAULT '', gender INT DEFAULT 0, age INT DEFAULT 0, vtRegistered INT DEFAULT 0,
     starCoins INT DEFAULT 0, gem INT DEFAULT 0, money INT DEFAULT 0, season INT DEFAULT 0, seasonCoins INT DEFAULT 0,
     pointsCapacityLv INT DEFAULT 1, pointsFillSpeedLv INT DEFAULT 1, pointsPerCryptoLv INT DEFAULT 1,
-    fill INT DEFAULT 0, playerFullData TEXT DEFAULT '');
+    fill INT DEFAULT 0, playerFullData TEXT DEFAULT '', attributionNetwork TEXT DEFAULT '',
+    attribution TEXT DEFAULT '');
   CREATE TABLE IF NOT EXISTS keys (digest TEXT PRIMARY KEY, account INT);
   CREATE TABLE IF NOT EXISTS codes (
     account INTEGER PRIMARY KEY, mobile TEXT, gender INT, age INT, recover INT, digest TEXT, sentAt INT, misses INT);
@@ -53,6 +55,11 @@ Database::Database(const std::string& file) : connection(nullptr, sqlite3_close)
   if (sqlite3_exec(opened, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) Fail();
   // Folders made before purchases kept their answer; in the others the column is there already, and this fails.
   sqlite3_exec(opened, "ALTER TABLE purchases ADD COLUMN answer TEXT", nullptr, nullptr, nullptr);
+  // And those made before uploads kept the install's attribution.
+  for (const char* column : {"attributionNetwork", "attribution"}) {
+    const std::string add = fmt::format("ALTER TABLE accounts ADD COLUMN {} TEXT DEFAULT ''", column);
+    sqlite3_exec(opened, add.c_str(), nullptr, nullptr, nullptr);
+  }
 }
 
 Json Database::Run(const char* sql, Values values) {

@@ -227,4 +227,12 @@ bool Server::SignUpWallet(int64_t account) {
   return !signedUp.is_null();
 }
 
+std::optional<Server::Attribution> Server::UploadedAttribution(int64_t account) {
+  const std::lock_guard lock(running->mutex);
+  const Json row =
+      running->database.Row("SELECT attributionNetwork, attribution FROM accounts WHERE id = ?", {account});
+  if (row.is_null()) return std::nullopt;
+  return Attribution{Text(row, "attributionNetwork"), Text(row, "attribution")};
+}
+
 }  // namespace local_server

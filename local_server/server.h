@@ -53,6 +53,15 @@ class Server {
   /// Signs an account up on the payment platform, as its sign-up page does. False when there is no such account.
   bool SignUpWallet(int64_t account);
 
+  /// What an account's last upload said of the install that it plays on.
+  struct Attribution {
+    std::string network;  ///< The advertising network's name.
+    std::string text;     ///< All that the attribution service told of it.
+  };
+
+  /// Nothing when there is no such account.
+  std::optional<Attribution> UploadedAttribution(int64_t account);
+
  private:
   struct Running;
   std::unique_ptr<Running> running;

@@ -95,7 +95,11 @@ TEST_F(LocalServer, RecoveryBringsBackALargeSaveAfterARestart) {
   EXPECT_EQ(AskForCode(second, kMobile, "1"), 15) << "nothing is uploaded yet";
   const std::string save = "{\"a\": \"سلام +&=%'\", \"b\": \"" + std::string(200'000, 'x') + "\"}";
   ASSERT_EQ(Code("PlayerUpdateData", first,
-                 {{"playerFullData", save + first.at("secretKey")}, {"avatarId", "2"}, {"activeSkin", "-1"}}),
+                 {{"playerFullData", save + first.at("secretKey")},
+                  {"avatarId", "2"},
+                  {"activeSkin", "-1"},
+                  {"attribution_network", "Organic"},
+                  {"attribution", "{}"}}),
             0);
 
   server.reset();
