@@ -58,6 +58,7 @@ Json Driver::Execute(std::string_view line) {
     const Json result = command->second(*this, arguments);
     Json::Object answer{{"ok", true}};
     if (const auto* members = result.As<Json::Object>()) answer.insert(answer.end(), members->begin(), members->end());
+    if (name != "expect") lastAnswer = answer;
     return answer;
   } catch (const std::exception& error) {
     return Json::Object{{"ok", false}, {"error", error.what()}};

@@ -50,6 +50,9 @@ class Driver {
   /// As closing the window does. A second call does nothing.
   void Quit();
 
+  /// Of the last command that succeeded, but for `expect`, which may look into it.
+  Json lastAnswer;
+
   /// How the phone's test purchase sheet is answered once it opens; unset, it waits for a tap.
   std::optional<platform::SheetAnswer> billing;
 

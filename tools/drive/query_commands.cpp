@@ -59,6 +59,25 @@ Json State(const Driver& driver) {
 
 Json ValueOf(std::string_view target) { return std::visit(ToJson(), FindTarget(target)); }
 
+constexpr std::string_view kLastAnswer = "answer.";
+
+/// `answer.store.USER_ID`: a member of the last answer, through objects by name and lists by position from 0.
+Json InLastAnswer(const Driver& driver, std::string_view path) {
+  const Json* value = &driver.lastAnswer;
+  for (size_t start = 0; value && start <= path.size();) {
+    const size_t end = std::min(path.find('.', start), path.size());
+    const std::string_view step = path.substr(start, end - start);
+    const auto* items = value->As<Json::Array>();
+    const std::optional<double> position = ParseNumber(step);
+    const bool isEntry = items && position && *position >= 0 && *position < static_cast<double>(items->size()) &&
+                         *position == std::floor(*position);
+    value = isEntry ? &(*items)[static_cast<size_t>(*position)] : value->Find(step);
+    start = end + 1;
+  }
+  if (!value) throw Failure(fmt::format("the last answer has no {}", path));
+  return *value;
+}
+
 /// A label's text counts as the number that it spells. Long, so that every 64-bit count is exact.
 std::optional<long double> AsNumber(const Json& value) {
   if (const auto* whole = value.As<int64_t>()) return *whole;
@@ -90,7 +109,9 @@ Json Expect(Driver& driver, Arguments& arguments) {
   const std::string_view key = Arguments(line.substr(0, at)).Rest(),
                          text = Arguments(line.substr(at + op.size())).Rest();
   const Json state = State(driver);
-  const Json actual = state.Find(key) ? *state.Find(key) : ValueOf(key);
+  const Json actual = key.starts_with(kLastAnswer) ? InLastAnswer(driver, key.substr(kLastAnswer.size()))
+                      : state.Find(key)            ? *state.Find(key)
+                                                   : ValueOf(key);
   if (!Holds(actual, Arguments(op).Rest(), Json::Parse(text).value_or(text))) {
     throw Failure(fmt::format("expected {}, but it is {}", line, actual.Text()));
   }

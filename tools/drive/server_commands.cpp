@@ -11,6 +11,12 @@
 namespace drive {
 namespace {
 
+/// This device's account on the server, as the game saved it.
+int Account() {
+  using pelmora::SaveManager;
+  return SaveManager::Load(SaveManager::USER_ID, SaveManager::Default_User_Id);
+}
+
 local_server::Server& StandIn(Driver& driver) {
   auto* server = driver.World().TryService<pelmora::StandInServer>();
   if (!server) throw Failure("the game talks to a server of its own (--server), which the driver cannot set");
@@ -28,15 +34,13 @@ void Grant(Driver& driver, Arguments& arguments) {
     throw Failure("the amount must be a whole number from 0 to 2147483647");
   }
   const int64_t whole = static_cast<int64_t>(amount);
-  using pelmora::SaveManager;
-  const int account = SaveManager::Load(SaveManager::USER_ID, SaveManager::Default_User_Id);
-  if (!StandIn(driver).Grant(account, currency == "brand-coins" ? whole : 0, currency == "gems" ? whole : 0)) {
+  if (!StandIn(driver).Grant(Account(), currency == "brand-coins" ? whole : 0, currency == "gems" ? whole : 0)) {
     throw Failure("this device has no account on the server yet");
   }
 }
 
 /// `server maintenance on|off`, `server oldest-version N` or `server payments unknown|known`: how the game's own server
-/// answers from now on.
+/// answers from now on. `server attribution`: what the last upload of this device told it of the install.
 Json SetServer(Driver& driver, Arguments& arguments) {
   const std::string_view what = arguments.Word();
   if (what == "maintenance") {
@@ -55,15 +59,18 @@ Json SetServer(Driver& driver, Arguments& arguments) {
     arguments.End();
     if (state != "unknown" && state != "known") throw Failure("write: server payments unknown|known");
     StandIn(driver).SetPaymentsUnknown(state == "unknown");
+  } else if (what == "attribution") {
+    arguments.End();
+    const std::optional<local_server::Server::Attribution> uploaded = StandIn(driver).UploadedAttribution(Account());
+    if (!uploaded) throw Failure("this device has no account on the server yet");
+    return Json::Object{{"attribution_network", uploaded->network}, {"attribution", uploaded->text}};
   } else if (what == "wallet-sign-up") {
     arguments.End();
-    using pelmora::SaveManager;
-    const int account = SaveManager::Load(SaveManager::USER_ID, SaveManager::Default_User_Id);
-    if (!StandIn(driver).SignUpWallet(account)) throw Failure("this device has no account on the server yet");
+    if (!StandIn(driver).SignUpWallet(Account())) throw Failure("this device has no account on the server yet");
   } else {
     throw Failure(
         "write: server maintenance on|off, server oldest-version N, server payments unknown|known, server grant "
-        "gems|brand-coins N, or server wallet-sign-up");
+        "gems|brand-coins N, server wallet-sign-up, or server attribution");
   }
   return {};
 }

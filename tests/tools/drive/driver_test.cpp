@@ -38,8 +38,12 @@ TEST_F(Driving, EachLineGetsItsAnswerAndABadOneChangesNothing) {
                                                        {"stats", R"("frames":6,)"},
                                                        {"get Pop.seconds", R"("value":0.28})"},
                                                        {"get /Canvas/Dialog/Panel/Button/Label", R"("value":"OK")"},
+                                                       {"expect answer.value == \"OK\"", R"({"ok":true})"},
+                                                       {"expect answer.value ~ O", R"({"ok":true})"},
+                                                       {"expect answer.value.0 == 1", "the last answer has no value.0"},
                                                        {"ui", R"("text":"OK","clipped":false,"missingGlyphs":false)"},
                                                        {"ui", R"("action":"Switch.Hide")"},
+                                                       {"expect answer.widgets.0.path ~ /Canvas", R"({"ok":true})"},
                                                        {"quit", R"({"ok":true})"},
                                                        {"wait 1", "has quit"}};
   for (const auto& [line, answer] : cases) EXPECT_THAT(driver.Execute(line).Text(), HasSubstr(answer)) << line;
