@@ -16,6 +16,7 @@
 #include "online/registration/phone_register_dialog.h"
 #include "online/registration/rules_and_regulations_dialog.h"
 #include "online/server/account_updates.h"
+#include "online/server/attribution.h"
 #include "online/server/server_manager.h"
 #include "platform/device.h"
 #include "platform/json/json.h"
@@ -64,6 +65,9 @@ void SplashScreenManager::OnWake() {
   current = *this;
   Self().KeepAcrossScenes();
   loadingPanel->SetActive(true);
+  // Started once a run, by the manager that stays for it: the kit may tell again later, after any scene load.
+  const auto told = [](const platform::AttributionData& attribution) { OnAttributionChanged(attribution); };
+  Service<platform::Device>().attribution.Start({this, told});
 }
 
 void SplashScreenManager::ShowSplashPicture() {
