@@ -68,13 +68,14 @@ void Finger::Slide(Object& target, float value) {
   runFrame();
 }
 
-void Finger::Drag(Vec2 from, Vec2 to) {
+void Finger::Drag(Vec2 from, Vec2 to, float restSeconds) {
   Input& input = Service<Input>();
   input.PressPointer(from);
   for (int frame = 0; frame <= kDragFrames; ++frame) {
     input.MovePointer(Lerp(from, to, static_cast<float>(frame) / kDragFrames));
     runFrame();
   }
+  for (float rested = 0; rested < restSeconds; rested += kFrameSeconds) runFrame();
   input.ReleasePointer(to);
   runFrame();
 }

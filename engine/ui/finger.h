@@ -24,7 +24,9 @@ class Finger {
   /// Replaces the text of an input, and presses Return.
   void Type(Object& target, std::string_view text);
   void Slide(Object& target, float value);
-  void Drag(Vec2 from, Vec2 to);
+  /// Moves over a few frames and lifts, still moving unless it first rests that long at `to`: a list glides on after a
+  /// quick drag, and stays where it was left after a careful one.
+  void Drag(Vec2 from, Vec2 to, float restSeconds = 0);
   void PressKey(std::string name);
 
   /// Each axis is -1..1; zero lets go. It takes effect in the next frame, which this does not run.

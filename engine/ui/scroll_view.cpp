@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/clock.h"
 #include "engine/ui/canvas.h"
@@ -16,6 +17,7 @@ constexpr float kFriction = 0.05f, kFrictionPastEnd = 0.4f, kSpring = 0.2f, kSpe
 constexpr float kGivePastEnd = 0.35f;  ///< How much of a drag past the end the content follows.
 constexpr float kRestingSpeed = 8, kRestingOvershoot = 0.3f;
 constexpr float kBarThickness = 5, kLeastBarShare = 0.1f;
+constexpr float kSnapPull = 0.25f;  ///< The share of the way to its stop that a snapping glide goes in one frame.
 
 }  // namespace
 
@@ -26,6 +28,7 @@ float ScrollView::Range() const { return std::max((content->Size() - Area().Size
 void ScrollView::SetOffset(float offset) {
   UpdateLayout();
   speed = 0;
+  stop.reset();
   MoveTo(offset > 0 ? std::min(offset, Range()) : 0);
 }
 
@@ -77,6 +80,7 @@ void ScrollView::OnDisable() {
   StopAllRoutines();
   isHeld = isGliding = false;
   speed = 0;
+  stop.reset();
 }
 
 void ScrollView::OnPointerDown(Vec2 pixel) {
@@ -122,16 +126,38 @@ Routine ScrollView::Glide() {
     const float before = Offset();
     co_await NextFrame();
     if (isHeld) {
+      stop.reset();
       speed = Lerp(speed, (Offset() - before) / kFrameSeconds, kSpeedSmoothing);
+    } else if (snap) {
+      // The item is the one nearest to where the glide would have ended: a flick moves on, a drag that stops does not.
+      if (!stop) stop = SnapStop(Offset() + speed * kFrameSeconds * (1 - kFriction) / kFriction);
+      speed = 0;
+      MoveTo(Lerp(Offset(), *stop, kSnapPull));
     } else {
       const float overshoot = Overshoot(Offset());
       speed *= 1 - (overshoot == 0 ? kFriction : kFrictionPastEnd);
       MoveTo(Offset() + speed * kFrameSeconds - overshoot * kSpring);
     }
-  } while (isHeld || std::abs(speed) > kRestingSpeed || std::abs(Overshoot(Offset())) > kRestingOvershoot);
+  } while (isHeld || (stop ? std::abs(*stop - Offset()) > kRestingOvershoot
+                           : std::abs(speed) > kRestingSpeed || std::abs(Overshoot(Offset())) > kRestingOvershoot));
   speed = 0;
   isGliding = false;
-  MoveTo(Offset() - Overshoot(Offset()));
+  MoveTo(stop ? *std::exchange(stop, std::nullopt) : Offset() - Overshoot(Offset()));
+}
+
+float ScrollView::SnapStop(float offset) const {
+  const Vec2 middle = Area().LocalBox().Center();
+  float best = offset, distance = std::numeric_limits<float>::infinity();
+  for (const Object* child : content->Self().Children()) {
+    const Rect* item = child->IsActive() ? child->TryGet<Rect>() : nullptr;
+    if (!item) continue;
+    const float at = Offset() + Along(middle - Area().PixelToLocal(item->PixelBox().Center()));
+    if (std::abs(at - offset) < distance) {
+      distance = std::abs(at - offset);
+      best = at;
+    }
+  }
+  return std::clamp(best, 0.0f, Range());
 }
 
 }  // namespace engine

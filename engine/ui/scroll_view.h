@@ -1,15 +1,19 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/control.h"
 
 namespace engine {
 
 /// A window on a larger child, its `content`, which is anchored to its top or, mirrored, to its left. It clips, glides
-/// on after a drag and springs back from past its ends.
+/// on after a drag and springs back from past its ends. With `snap` it comes to rest with the item of the content
+/// nearest its middle at its middle, as a row of cards to choose from does.
 class ScrollView : public Control {
  public:
   Ref<Rect> content;
   bool horizontal = false;
+  bool snap = false;
   Color barColor = Color::FromHex(0x2B3A55).WithAlpha(0.25f);
   Actions scrolled;  ///< With the new Position.
   Event<float> OnScrolled;
@@ -52,13 +56,17 @@ class ScrollView : public Control {
   void StartGliding();
   Routine Glide();
 
+  /// The offset, within range, at which the item nearest to where `offset` would put the middle stands in the middle.
+  float SnapStop(float offset) const;
+
   float speed = 0;    ///< Design pixels a second.
   float grabbed = 0;  ///< The offset less the finger's place.
   bool isHeld = false;
   bool isGliding = false;
+  std::optional<float> stop;  ///< Where a snapping glide comes to rest.
 
   BIND_BASE(Control)
-  BIND_FIELDS(content, horizontal, barColor, scrolled)
+  BIND_FIELDS(content, horizontal, snap, barColor, scrolled)
   BIND_METHODS(ScrollToStart, SetPosition)
 };
 

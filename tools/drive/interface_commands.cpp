@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <cmath>
 
 #include "engine/data/actions.h"
@@ -13,6 +14,8 @@ namespace drive {
 namespace {
 
 using engine::Vec2;
+
+constexpr double kLongestRest = 60;
 
 /// A script's pixels are those of a shot, from the top left; the engine's count from the bottom.
 Vec2 Flipped(Vec2 pixel) { return {pixel.x, engine::Service<engine::Screen>().Size().y - pixel.y}; }
@@ -85,10 +88,13 @@ Json Slide(Driver& driver, Arguments& arguments) {
   return {};
 }
 
+/// `drag X1 Y1 X2 Y2 [S]`: with S, the finger rests S seconds at the end before it lifts.
 Json Drag(Driver& driver, Arguments& arguments) {
   const Vec2 from = TakePair(arguments), to = TakePair(arguments);
+  const double rest = arguments.IsEmpty() ? 0 : arguments.Number();
   arguments.End();
-  FingerOf(driver).Drag(Flipped(from), Flipped(to));
+  if (rest < 0 || rest > kLongestRest) throw Failure(fmt::format("a finger rests from 0 to {} seconds", kLongestRest));
+  FingerOf(driver).Drag(Flipped(from), Flipped(to), static_cast<float>(rest));
   return {};
 }
 

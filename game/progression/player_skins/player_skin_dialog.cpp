@@ -1,9 +1,11 @@
 #include "game/progression/player_skins/player_skin_dialog.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/device/analytics_manager.h"
 #include "framework/prices/number_text.h"
 #include "framework/registry/service_locator.h"
@@ -20,6 +22,9 @@ namespace {
 constexpr Color kWhiteText{1, 1, 1, 1};
 constexpr Color kRedText{1, 0, 0, 1};
 
+/// How long the row is given to settle after the shop opens before it is put back on the first card.
+constexpr float kSettleSeconds = 0.2f;
+
 bool IsRegionBound() { return ServerManager::LocalIp->iran; }
 
 /// Gems and brand coins are reported when spent.
@@ -33,9 +38,15 @@ const PlayerSkinInfo& PlayerSkinDialog::CurrentSkin() const {
   return *At(pLayerSkinsReferences, currentPlayerSkinIndex)->PlayerSkinInfo;
 }
 
-Color PlayerSkinDialog::RarityColor(RarityType type) const {
+OptionalAsset<engine::Sprite> PlayerSkinDialog::RaritySprite(RarityType type) const {
   const auto found = std::ranges::find(skinRarityInfos, type, &SkinRarityInfo::rarityType);
-  return found != skinRarityInfos.end() ? found->color : kWhiteText;
+  return found != skinRarityInfos.end() ? OptionalAsset<engine::Sprite>(found->sprite)
+                                        : OptionalAsset<engine::Sprite>();
+}
+
+OptionalAsset<engine::Sprite> PlayerSkinDialog::PowerSprite(UpgradeType type) const {
+  const auto found = std::ranges::find(skinPowerInfos, type, &SkinPowerInfo::upgradeType);
+  return found != skinPowerInfos.end() ? OptionalAsset<engine::Sprite>(found->sprite) : OptionalAsset<engine::Sprite>();
 }
 
 void PlayerSkinDialog::OpenDialog() {
@@ -44,10 +55,7 @@ void PlayerSkinDialog::OpenDialog() {
     shopManager = Locate<ShopManager>();
     for (const Asset<PlayerSkinInfo>& skin : playerSkinInfos->PlayerSkinInfoArray) {
       auto& card = skinReferenceTemplate.Create(*skinReferenceParent).Get<PlayerSkinReference>();
-      card.PlayerSkinInfo = skin;
-      card.Initialize(RarityColor(skin->rarityType));
-      const int index = Count(pLayerSkinsReferences);
-      card.OnClick.Add(this, [this, index] { SelectCard(index); });
+      card.Initialize(skin, PowerSprite(skin->upgradeType), RaritySprite(skin->rarityType));
       pLayerSkinsReferences.push_back(card);
       if (!standParent) continue;
       Object& model = skin->SkinTemplate.Create(*standParent);
@@ -55,16 +63,24 @@ void PlayerSkinDialog::OpenDialog() {
       skinModelReferences.push_back({.modelObject = model, .playerSkinInfo = skin});
     }
   }
+  currentPlayerSkinIndex = 0;
   const Asset<PlayerSkinInfo> worn = playerSkinManager->GetActiveSkin();
   const auto wornCard = std::ranges::find(pLayerSkinsReferences, worn,
                                           [](const Ref<PlayerSkinReference>& card) { return card->PlayerSkinInfo; });
   activePlayerSkinIndex =
       wornCard != pLayerSkinsReferences.end() ? static_cast<int>(wornCard - pLayerSkinsReferences.begin()) : 0;
   panel->SetActive(true);
-  // The shop opens on the worn skin, so that what the player sees first is what they have.
-  currentPlayerSkinIndex = -1;
-  SelectCard(activePlayerSkinIndex);
+  // At once too, so that the shop never shows the card and the panel that it was left at, even for a moment.
+  ScrollToFirst();
+  opening.Stop();
+  opening = After(kSettleSeconds, {this, &PlayerSkinDialog::ScrollToFirst});
   SetData();
+}
+
+void PlayerSkinDialog::ScrollToFirst() {
+  if (!IsOpen()) return;
+  scrollbar->SetPosition(0);
+  SkinScroll();
 }
 
 void PlayerSkinDialog::CloseDialog() {
@@ -73,12 +89,20 @@ void PlayerSkinDialog::CloseDialog() {
   for (const SkinModelReference& model : skinModelReferences) model.modelObject->SetActive(false);
 }
 
-void PlayerSkinDialog::SelectCard(int index) {
+void PlayerSkinDialog::SkinScroll() {
   if (pLayerSkinsReferences.empty()) return;
-  index = std::clamp(index, 0, Count(pLayerSkinsReferences) - 1);
+  int nearest = 0;
+  float nearestDistance = std::numeric_limits<float>::infinity();
+  for (int index = 0; index < Count(pLayerSkinsReferences); ++index) {
+    const float distance = glm::length(pLayerSkinsReferences[index]->SkinTransform->Position());
+    if (distance <= nearestDistance) {  // Of two as near, the later.
+      nearest = index;
+      nearestDistance = distance;
+    }
+  }
   for (const Ref<PlayerSkinReference>& card : pLayerSkinsReferences) card->SetCurrent(false);
-  pLayerSkinsReferences[index]->SetCurrent(true);
-  currentPlayerSkinIndex = index;
+  pLayerSkinsReferences[nearest]->SetCurrent(true);
+  currentPlayerSkinIndex = nearest;
   RefreshDialog();
 }
 
@@ -94,7 +118,7 @@ void PlayerSkinDialog::SetData() {
 
 void PlayerSkinDialog::RefreshDialog() {
   const PlayerSkinInfo& skin = CurrentSkin();
-  rankSkinImage->color = RarityColor(skin.rarityType);
+  rankSkinImage->SetSprite(RaritySprite(skin.rarityType));
   const auto rarity = std::ranges::find(skinRarityInfos, skin.rarityType, &SkinRarityInfo::rarityType);
   rankText->SetText(rarity != skinRarityInfos.end() ? rarity->localizedString : engine::LocalizedString{});
   // Only the current skin's model stands on the stand.
@@ -175,7 +199,7 @@ void PlayerSkinDialog::Wear(int index) {
   playerSkinManager->SetPLayerSkin(id);
   playerSkinManager->OnChangePlayerSkin.Raise();
   if (!IsOpen()) return;  // The server may answer after the shop has closed.
-  SelectCard(index);
+  RefreshDialog();
   SetData();
 }
 

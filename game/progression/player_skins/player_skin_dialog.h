@@ -7,6 +7,8 @@
 namespace engine {
 class Image;
 class Label;
+class ScrollView;
+class Sprite;
 }  // namespace engine
 
 namespace pelmora {
@@ -15,23 +17,24 @@ class PlayerSkinManager;
 class PlayerSkinReference;
 class ShopManager;
 
-/// The skin shop: a row of cards, of which the current one is shown on the stand with its name, rarity, bonus and
-/// prices, to be bought or worn.
+/// The skin shop: a row of cards that the player drags, of which the one in the middle is the current one, shown on
+/// the stand with its name, rarity, bonus and prices, to be bought or worn.
 class PlayerSkinDialog : public Component {
  public:
   struct SkinRarityInfo {
     RarityType rarityType = RarityType::Common;
-    Color color;
-    engine::LocalizedString localizedString;
+    Asset<engine::Sprite> sprite;
+    engine::LocalizedString localizedString;  ///< The rarity's name, written on its picture.
 
-    BIND_FIELDS(rarityType, color, localizedString)
+    BIND_FIELDS(rarityType, sprite, localizedString)
   };
 
   struct SkinPowerInfo {
     UpgradeType upgradeType = UpgradeType::None;
+    Asset<engine::Sprite> sprite;
     engine::LocalizedString localizedString;
 
-    BIND_FIELDS(upgradeType, localizedString)
+    BIND_FIELDS(upgradeType, sprite, localizedString)
   };
 
   /// The model on the stand for one skin.
@@ -50,8 +53,9 @@ class PlayerSkinDialog : public Component {
   void OpenDialog();
   void CloseDialog();
 
-  /// Makes a card the current one.
-  void SelectCard(int index);
+  /// Makes the card nearest to the middle of the screen (the world's origin) the current one; of two as near, the
+  /// later. Runs whenever the row moves.
+  void SkinScroll();
   void RefreshDialog();
   void SetData();
 
@@ -62,8 +66,6 @@ class PlayerSkinDialog : public Component {
   /// A skin sold for real money is sold in the shop: this one closes and the shop opens.
   void OnClickBuyReal();
   void OnClickClose() { CloseDialog(); }
-  void OnClickPrevious() { SelectCard(currentPlayerSkinIndex - 1); }
-  void OnClickNext() { SelectCard(currentPlayerSkinIndex + 1); }
 
   int CurrentIndex() const { return currentPlayerSkinIndex; }
   const PlayerSkinInfo& CurrentSkin() const;
@@ -80,7 +82,10 @@ class PlayerSkinDialog : public Component {
   void Bought(ProductCost price, int index);
   void SetPlayerSkin();
   void Wear(int index);
-  Color RarityColor(RarityType type) const;
+  /// Puts the first card in the middle and makes it the current one.
+  void ScrollToFirst();
+  OptionalAsset<engine::Sprite> RaritySprite(RarityType type) const;
+  OptionalAsset<engine::Sprite> PowerSprite(UpgradeType type) const;
 
   Asset<PlayerSkinInfos> playerSkinInfos;
   Ref<Object> panel;
@@ -93,6 +98,7 @@ class PlayerSkinDialog : public Component {
   Ref<Object> checkActiveButton;
   Ref<Object> activeSkinIcon;
   Ref<engine::Label> skinNameText;
+  Ref<engine::ScrollView> scrollbar;
   Ref<engine::Label> powerTypeText;
   Ref<engine::Label> powerAmountText;
   std::vector<SkinRarityInfo> skinRarityInfos;
@@ -106,12 +112,13 @@ class PlayerSkinDialog : public Component {
   Ref<ShopManager> shopManager;
   int activePlayerSkinIndex = 0;
   int currentPlayerSkinIndex = 0;
+  RoutineHandle opening;
 
   BIND_FIELDS(playerSkinInfos, panel, skinReferenceParent, skinReferenceTemplate, skinPowerInfoObject, rankSkinImage,
-              rankText, buyButton, checkActiveButton, activeSkinIcon, skinNameText, powerTypeText, powerAmountText,
-              skinRarityInfos, skinPowerInfos, productCostReferences)
+              rankText, buyButton, checkActiveButton, activeSkinIcon, skinNameText, scrollbar, powerTypeText,
+              powerAmountText, skinRarityInfos, skinPowerInfos, productCostReferences)
   BIND_METHODS(OnClickBuyMoney, OnClickBuyGem, OnClickBuyVantrel, OnClickBuyFree, OnClickBuyReal, OnClickClose,
-               OnClickPrevious, OnClickNext, SelectCard)
+               SkinScroll)
 };
 
 }  // namespace pelmora

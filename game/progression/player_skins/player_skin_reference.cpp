@@ -6,13 +6,19 @@
 
 namespace pelmora {
 
-void PlayerSkinReference::Initialize(Color rarityColor) {
-  const bool hasPower = PlayerSkinInfo->upgradeType != UpgradeType::None;
+constexpr float kCurrentScale = 1.1f;
+constexpr float kGrowSeconds = 0.1f;
+
+void PlayerSkinReference::Initialize(Asset<pelmora::PlayerSkinInfo> skin, OptionalAsset<engine::Sprite> powerSprite,
+                                     OptionalAsset<engine::Sprite> raritySprite) {
+  PlayerSkinInfo = skin;
+  const bool hasPower = skin->upgradeType != UpgradeType::None;
   powerObjectOn->SetActive(hasPower);
   powerObjectOff->SetActive(!hasPower);
-  icon->SetSprite(PlayerSkinInfo->Icon);
-  background->color = rarityColor;
-  powerAmountText->SetText(fmt::format("+{}", PlayerSkinInfo->PowerAmount));
+  icon->SetSprite(skin->Icon);
+  background->SetSprite(raritySprite);
+  powerImage->SetSprite(powerSprite);
+  powerAmountText->SetText(fmt::format("{}", skin->PowerAmount));
 }
 
 void PlayerSkinReference::SetMarks(bool isOwned, bool isWorn) {
@@ -26,7 +32,8 @@ void PlayerSkinReference::SetCurrent(bool current) {
   if (current == isCurrent) return;
   isCurrent = current;
   animationTween.Kill();
-  animationTween = engine::tween::Scale(Self(), (current ? 1.1f : 1.0f) * kOne, 0.1f).SetEase(engine::Ease::Linear);
+  animationTween =
+      engine::tween::Scale(Self(), (current ? kCurrentScale : 1.0f) * kOne, kGrowSeconds).SetEase(engine::Ease::Linear);
 }
 
 }  // namespace pelmora

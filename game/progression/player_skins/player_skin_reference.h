@@ -6,15 +6,17 @@
 namespace engine {
 class Image;
 class Label;
+class Sprite;
 }  // namespace engine
 
 namespace pelmora {
 
-/// One card of the skin shop: the skin's picture, rarity and bonus, and whether it is owned or worn.
+/// One card of the skin shop's row: the skin's picture on its rarity's, its bonus, and whether it is owned or worn.
 class PlayerSkinReference : public Component {
  public:
-  /// The rarity's colour goes behind the card.
-  void Initialize(Color rarityColor);
+  /// Either picture may be missing, and then none shows.
+  void Initialize(Asset<pelmora::PlayerSkinInfo> skin, OptionalAsset<engine::Sprite> powerSprite,
+                  OptionalAsset<engine::Sprite> raritySprite);
 
   /// Owned skins show in full colour; a lock covers those neither owned nor worn.
   void SetMarks(bool isOwned, bool isWorn);
@@ -23,15 +25,15 @@ class PlayerSkinReference : public Component {
   void SetCurrent(bool current);
   bool IsCurrent() const { return isCurrent; }
 
-  /// Bound to the card's own button.
-  void OnClickCard() { OnClick.Raise(); }
-
   OptionalAsset<pelmora::PlayerSkinInfo> PlayerSkinInfo;  ///< Given by the shop as it makes the card.
-  Event<> OnClick;
+  OptionalRef<Object> SkinTransform;                      ///< The card's own; where it stands decides the current one.
 
  private:
+  void OnWake() override { SkinTransform = Self(); }
+
   Ref<engine::Image> background;
   Ref<engine::Image> icon;
+  Ref<engine::Image> powerImage;
   Ref<engine::Label> powerAmountText;
   Ref<Object> selectedObject;
   Ref<Object> lockObject;
@@ -40,9 +42,8 @@ class PlayerSkinReference : public Component {
   engine::Tween animationTween;
   bool isCurrent = false;
 
-  BIND_FIELDS(PlayerSkinInfo, background, icon, powerAmountText, selectedObject, lockObject, powerObjectOn,
+  BIND_FIELDS(PlayerSkinInfo, background, icon, powerImage, powerAmountText, selectedObject, lockObject, powerObjectOn,
               powerObjectOff)
-  BIND_METHODS(OnClickCard)
 };
 
 }  // namespace pelmora

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/render/camera.h"
 #include "engine/text/localization.h"
 #include "engine/ui/button.h"
@@ -105,6 +107,55 @@ TEST_F(Controls, AStripStartsAtTheRightInPersian) {
   RunFrames(200);
   EXPECT_THAT(Pixels("Strip/Content/B"), IsAt(0, 430, 400, 100));
   EXPECT_NEAR(Find<ScrollView>("/Canvas/Strip").Position(), 1, 1e-4);
+}
+
+TEST_F(Controls, ACarouselComesToRestWithTheItemNearestWhereTheFingerLeftItInItsMiddle) {
+  std::string items;
+  for (const char* name : {"A", "B", "C", "D", "E"}) items += fmt::format("{{name: {}, Rect: {{size: 100}}}},", name);
+  Show("{use: ui/carousel, at: [0, -300], with: {items: [" + items + "]}}");
+  ScrollView& row = Find<ScrollView>("/Canvas/Carousel");
+  const float middle = Pixels("Carousel").Center().x;
+  const auto inTheMiddle = [&] {
+    std::string found;
+    for (const char* name : {"A", "B", "C", "D", "E"}) {
+      if (std::abs(Pixels(std::string("Carousel/Content/") + name).Center().x - middle) < 0.01f) found += name;
+    }
+    return found;
+  };
+  EXPECT_EQ(inTheMiddle(), "A") << "the first item can stand in the middle";
+  const Vec2 start = Pixels("Carousel").Center();
+  const float pitch = Pixels("Carousel/Content/B").Center().x - Pixels("Carousel/Content/A").Center().x;
+
+  Hold(start, start - Vec2(pitch * 0.6f, 0));  // Past the half way to B, and then still before letting go.
+  RunFrames(20);
+  Service<Input>().ReleasePointer(start - Vec2(pitch * 0.6f, 0));
+  RunFrames(60);
+  EXPECT_FALSE(row.IsMoving());
+  EXPECT_EQ(inTheMiddle(), "B");
+
+  Hold(start, start - Vec2(pitch * 0.4f, 0));  // Not half way to C: back to B.
+  RunFrames(20);
+  Service<Input>().ReleasePointer(start - Vec2(pitch * 0.4f, 0));
+  RunFrames(60);
+  EXPECT_EQ(inTheMiddle(), "B");
+
+  Drag(start, start - Vec2(pitch * 0.4f, 0));  // A flick of as far goes on, to C at least.
+  RunFrames(60);
+  const std::string flicked = inTheMiddle();
+  ASSERT_EQ(flicked.size(), 1u);
+  EXPECT_GE(flicked[0], 'C');
+
+  Drag(start - Vec2(pitch * 2, 0), start + Vec2(pitch * 2, 0));  // Far past the start.
+  RunFrames(90);
+  EXPECT_EQ(inTheMiddle(), "A");
+  Drag(start + Vec2(pitch * 2, 0), start - Vec2(pitch * 2, 0));
+  RunFrames(90);
+  EXPECT_EQ(inTheMiddle(), "E") << "and the last";
+  EXPECT_NEAR(row.Position(), 1, 1e-4);
+
+  row.SetOffset(pitch * 1.5f);  // Code puts it where it likes.
+  RunFrames(30);
+  EXPECT_NEAR(row.Offset(), pitch * 1.5f, 1e-3);
 }
 
 TEST_F(Controls, TogglesTabsAndSlidersReportWhatThePlayerChanges) {

@@ -1,8 +1,12 @@
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/progress/properties_manager.h"
 #include "framework/saves/save_manager.h"
 #include "game/progression/player_skins/player_skin_dialog.h"
 #include "game/progression/player_skins/player_skin_manager.h"
+#include "game/progression/player_skins/player_skin_reference.h"
 #include "game/progression/shop/shop_manager.h"
 #include "tests/game/simulation/yard.h"
 #include "tests/online/online_stage.h"
@@ -17,15 +21,31 @@ class PlayerSkins : public Yard {
   PlayerSkinManager& Manager() { return *Locate<PlayerSkinManager>(); }
   PlayerSkinDialog& Shop() { return *Manager().GetDialog(); }
   Object& Panel() { return *Shop().Self().Find("Dialog/Panel"); }
+  Object& Card(int index) { return *Panel().Find("Row/Cards/Content")->Children()[index]; }
+  static std::string Picture(Object& object, const std::string& path = ".") {
+    return (path == "." ? object : *object.Find(path)).Get<engine::Image>().ShownSprite()->Name();
+  }
+  void Scroll(int card);
   bool Shown(const std::string& path) { return Panel().Find(path)->IsActiveInScene(); }
   PropertiesManager& Wallet() { return *Locate<PropertiesManager>(); }
   void Empty(PropertyType type) { Wallet().UseProperty(type, Wallet().GetProperty(type)); }
   void Open(int card) {
     Shop().OpenDialog();
-    Shop().SelectCard(card);
-    RunFrames(1);
+    Scroll(card);
   }
 };
+
+constexpr int kSkins = 6;
+
+/// Drags the shop's row, in effect, until that card stands in the middle.
+void Scroll(PlayerSkinDialog& shop, int card) {
+  shop.Self().Find("Dialog/Panel/Row/Cards")->Get<engine::ScrollView>().SetPosition(card / (kSkins - 1.0f));
+}
+
+void PlayerSkins::Scroll(int card) {
+  pelmora::Scroll(Shop(), card);
+  RunFrames(1);
+}
 
 TEST_F(PlayerSkins, AFirstStartOwnsAndWearsTheDefaultAndListsTheRestUnowned) {
   const auto saved = SaveManager::Load(SaveManager::PlayerSkinsData, std::vector<SkinsData>{});
@@ -35,6 +55,70 @@ TEST_F(PlayerSkins, AFirstStartOwnsAndWearsTheDefaultAndListsTheRestUnowned) {
   EXPECT_EQ(SaveManager::Load(SaveManager::Player_Skin_Id, -1), 0);
   EXPECT_EQ(Manager().GetActiveSkin()->ID, 0);
   EXPECT_EQ(Manager().GetSkinPower(UpgradeType::PlayerSpeed), 0);
+}
+
+TEST_F(PlayerSkins, TheCardNearestTheMiddleIsCurrentAndGrowsAsTheRowMoves) {
+  Open(3);
+  EXPECT_EQ(Shop().CurrentIndex(), 3);
+  EXPECT_EQ(Panel().Find("Heading/Name")->Get<engine::Label>().Text(), "Sprinter");
+  EXPECT_NEAR(Card(3).Position().x, 0, 1e-4) << "the row puts the current card on the world's origin";
+  RunFrames(6);
+  for (int index = 0; index < kSkins; ++index) {
+    EXPECT_FLOAT_EQ(Card(index).LocalScale().x, index == 3 ? 1.1f : 1.0f) << index;
+  }
+
+  // The row between two cards: the current one changes as soon as the next is nearer, and only then.
+  engine::ScrollView& row = Panel().Find("Row/Cards")->Get<engine::ScrollView>();
+  const float pitch = row.Range() / (kSkins - 1);
+  row.SetOffset(3.45f * pitch);
+  EXPECT_EQ(Shop().CurrentIndex(), 3);
+  row.SetOffset(3.55f * pitch);
+  EXPECT_EQ(Shop().CurrentIndex(), 4);
+  EXPECT_EQ(Panel().Find("Heading/Name")->Get<engine::Label>().Text(), "Champion");
+  RunFrames(3);
+  EXPECT_GT(Card(4).LocalScale().x, 1.0f) << "growing over a tenth of a second";
+  EXPECT_LT(Card(4).LocalScale().x, 1.1f);
+  EXPECT_LT(Card(3).LocalScale().x, 1.1f);
+}
+
+TEST_F(PlayerSkins, OfTwoCardsAsNearTheMiddleTheLaterIsCurrent) {
+  Open(3);
+  for (const auto& [one, other] : {std::pair{1, 2}, std::pair{4, 0}}) {
+    for (int index = 0; index < kSkins; ++index) Card(index).SetPosition({3, 1, 0});
+    Card(one).SetPosition({0.5f, 1, 0});
+    Card(other).SetPosition({0.5f, 1, 0});
+    Shop().SkinScroll();
+    EXPECT_EQ(Shop().CurrentIndex(), std::max(one, other));
+  }
+}
+
+TEST_F(PlayerSkins, TheShopOpensOnTheFirstCardAndPutsTheRowBackThereAfterAFifthOfASecond) {
+  Open(4);
+  Shop().CloseDialog();
+  Shop().OpenDialog();
+  EXPECT_EQ(Shop().CurrentIndex(), 0) << "not the card that it was left at";
+  EXPECT_EQ(Panel().Find("Heading/Name")->Get<engine::Label>().Text(), "Coach");
+
+  Scroll(2);  // The player drags at once...
+  EXPECT_EQ(Shop().CurrentIndex(), 2);
+  RunFrames(10);
+  EXPECT_EQ(Shop().CurrentIndex(), 2);
+  RunFrames(4);  // ...and the row is put back when it has settled.
+  EXPECT_EQ(Shop().CurrentIndex(), 0);
+  EXPECT_EQ(Panel().Find("Row/Cards")->Get<engine::ScrollView>().Position(), 0);
+}
+
+TEST_F(PlayerSkins, CardsAndTheHeadingShowTheRaritysAndTheBonussPictures) {
+  Open(2);  // The lifter: uncommon, +1 capacity.
+  EXPECT_EQ(Picture(Panel(), "Heading/Rank"), "pictures/rarities/uncommon.svg");
+  EXPECT_EQ(Picture(Card(3)), "pictures/rarities/rare.svg");
+  EXPECT_EQ(Picture(Card(2)), "pictures/rarities/uncommon.svg");
+  EXPECT_EQ(Picture(Card(2), "Power/Picture"), "pictures/skin_powers/capacity.svg");
+  EXPECT_EQ(Card(2).Find("Power/Label")->Get<engine::Label>().Text(), "1");
+  EXPECT_FALSE(Card(0).Find("Power")->IsActive()) << "the coach has no bonus";
+  EXPECT_EQ(Picture(Card(5), "Power/Picture"), "pictures/skin_powers/speed.svg");
+  Scroll(5);
+  EXPECT_EQ(Picture(Panel(), "Heading/Rank"), "pictures/rarities/legendary.svg");
 }
 
 TEST_F(PlayerSkins, ASkinIsRefusedForWantOfMoneyAndThenBoughtWornAndSaved) {
@@ -59,9 +143,9 @@ TEST_F(PlayerSkins, ASkinIsRefusedForWantOfMoneyAndThenBoughtWornAndSaved) {
   EXPECT_TRUE(Shown("Buttons/Worn"));
 
   // Back to the coach, and the jogger again for nothing.
-  Shop().SelectCard(0);
+  Scroll(0);
   Shop().OnClickBuyFree();
-  Shop().SelectCard(1);
+  Scroll(1);
   EXPECT_TRUE(Shown("Buttons/Wear"));
   Shop().OnClickBuyMoney();
   EXPECT_EQ(Manager().GetActiveSkin()->ID, 1);
@@ -112,9 +196,9 @@ TEST_F(SkinsAndShop, ASkinSoldForRealMoneyLeadsToTheShopAndIsNotGivenAway) {
   const auto shown = [&](const char* price) {
     return dialog.Self().Find(fmt::format("Dialog/Panel/Buttons/Buy/{}", price))->IsActiveInScene();
   };
-  dialog.SelectCard(3);
+  Scroll(dialog, 3);
   EXPECT_FALSE(shown("RealBuy")) << "no price of that kind";
-  dialog.SelectCard(4);
+  Scroll(dialog, 4);
   EXPECT_TRUE(shown("RealBuy"));
   EXPECT_FALSE(shown("Gem"));
 
