@@ -19,6 +19,7 @@ class CheckInternetConnection : public Component {
 
  private:
   void OnWake() override;
+  void OnFirstRun() override;
   // Physics steps stop with game time, so once offline only the retry button looks again.
   void OnPhysicsStep() override {
     if (isOnline) CheckInternet();

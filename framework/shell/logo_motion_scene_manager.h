@@ -15,6 +15,7 @@ class LogoMotionSceneManager : public Component {
   Event<> OnEndLogoMotion;
 
  private:
+  void OnWake() override;
   void OnPhysicsStep() override;
   Routine EndLogo();
 

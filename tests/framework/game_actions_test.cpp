@@ -61,6 +61,26 @@ TEST_F(ActionQueue, EndingAnActionThatHadNotStartedLeavesTheRunningOneAlone) {
   EXPECT_THAT(heard, ElementsAre("running", "next"));
 }
 
+TEST_F(ActionQueue, AnActionQueuedAgainWhileItRunsOrWaitsIsQueuedOnceAndItsOneEndFreesTheQueue) {
+  GameActionReference& running = Queue(Type::Tutorial, "running");
+  const int runningId = running.id;
+  GameActionReference& waiting = Queue(Type::Other, "waiting");
+  const int waitingId = waiting.id;
+  manager.AddGameAction(running, true);
+  manager.AddGameAction(waiting, true);
+  EXPECT_EQ(running.id, runningId);
+  EXPECT_EQ(waiting.id, waitingId);
+  EXPECT_THAT(heard, ElementsAre("running")) << "a running action does not start again";
+
+  running.End();
+  EXPECT_THAT(heard, ElementsAre("running", "waiting"));
+  waiting.End();
+  EXPECT_FALSE(manager.IsActive());
+  EXPECT_FALSE(manager.IsQueued(waiting));
+  Queue(Type::Other, "later");
+  EXPECT_THAT(heard, ElementsAre("running", "waiting", "later"));
+}
+
 TEST_F(ActionQueue, AnActionMayEndAtItsStartAndAWaitingOneGoesWithItsOwner) {
   GameActionReference& blocker = Queue(Type::CutScene, "blocker");
   GameActionReference brief(Type::LevelUpDialog);

@@ -134,6 +134,49 @@ TEST_F(StartUp, AStoreOfIranTakesPersianWithoutAskingAndARefusalOrNoConnectionWa
   EXPECT_EQ(Scene(), "GamePlay 1");
 }
 
+// The recovery's answer comes back after the connection dropped in play, when the offline dialog has stopped game
+// time: the start-up scene that it loads must still run its logo and ask for the connection by its own retry.
+TEST_F(StartUp, ARecoveryThatReturnsWhileGameTimeStandsStillWaitsForRetryAndGoesOn) {
+  SaveManager::Save(SaveManager::Local_IP_Data, LocalIp{.selected = true, .iran = true, .locale = "fa"});
+  SaveManager::Save(SaveManager::USER_ID, 5);
+  Begin();
+  RunSeconds(3);
+  ASSERT_EQ(Scene(), "GamePlay 1");
+  device.handset.isOnline = false;
+  RunSeconds(1);
+  ASSERT_EQ(Time().Scale(), 0);
+  server.Take();
+
+  PhoneRegisteredResult answer;
+  answer.playerId = 77;
+  answer.secretKey = "new-key";
+  answer.money = 999;
+  *PhoneRegisterDialog::PlayerAccountRecovery = true;
+  *ServerManager::RecoveryData = answer;
+  world.Service<engine::Scenes>().LoadNow("Splash Screen");
+  // The scene's own copy carries out the recovery; the first one, kept from the start of the app, stays idle.
+  Ref<SplashScreenManager> copy;
+  world.Root().ForEachBelow([&](engine::Object& object) {
+    if (auto* manager = object.TryGet<SplashScreenManager>(); manager && manager != SplashScreenManager::current) {
+      copy = *manager;
+    }
+  });
+  ASSERT_TRUE(copy);
+  RunSeconds(4);
+  EXPECT_EQ(Time().Scale(), 1);
+  EXPECT_TRUE(copy->Self().Find("Panel/Foot/Retry")->IsActiveInScene());
+  EXPECT_THAT(Paths(), IsEmpty());
+
+  device.handset.isOnline = true;
+  copy->PlayerEnterConnection();
+  RunSeconds(3);
+  EXPECT_THAT(Paths(), testing::Contains("PlayerLogin.php"));
+  EXPECT_EQ(Scene(), "GamePlay 1");
+  EXPECT_EQ(SaveManager::Load(SaveManager::USER_ID, -1), 77);
+  EXPECT_FALSE(Find("/Offline/Dialog").IsActive());
+  EXPECT_EQ(Time().Scale(), 1);
+}
+
 TEST_F(StartUp, ThePanelWaitsForTheBarAndTheLoadAndThePicturesTakeTurns) {
   SaveManager::Save(SaveManager::Local_IP_Data, LocalIp{.selected = true, .locale = "en"});
   std::vector<const engine::Sprite*> shown;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "engine/render/particle_system.h"
 #include "engine/ui/label.h"
 #include "framework/audio/audio_manager.h"
@@ -190,6 +192,7 @@ void ThiefHackerGameEvent::StartTheft() {
 
 bool ThiefHackerGameEvent::HandleWarning() {
   const bool cameraShow = InGameEvent::HandleWarning();
+  warningFlight = cameraShow;
   platform::Preferences& preferences = Service<platform::Device>().preferences;
   if (cameraShow && preferences.GetInt(TutorialKey, 0) == 0) {
     preferences.SetInt(TutorialKey, 1);
@@ -200,7 +203,10 @@ bool ThiefHackerGameEvent::HandleWarning() {
 }
 
 void ThiefHackerGameEvent::OnEndActionGameActionReference() {
+  const bool chaseWaited = std::exchange(warningFlight, false) && chasing;
   InGameEvent::OnEndActionGameActionReference();
+  // A chase zone entered during the flight (it came on around the player) takes the turn after it.
+  if (chaseWaited && !lose && OccurrenceIsActive) return QueueChase();
   // The warning may end after the theft has, or after a chase has stopped the countdown.
   if (!OccurrenceIsActive || lose || chasing || endTime) return;
   timerText->Self().SetActive(true);
@@ -259,7 +265,13 @@ void ThiefHackerGameEvent::StartChase(size_t zone) {
   ShowZones(false);
   timeCounterSystem.Stop();
   timerText->Self().SetActive(false);
-  QueueHackerAction({this, [this, zone] { RunChase(zone); }});
+  chaseZone = zone;
+  // The theft's own turn is still running while its warning flies: the chase follows when the camera is back.
+  if (!warningFlight) QueueChase();
+}
+
+void ThiefHackerGameEvent::QueueChase() {
+  QueueHackerAction({this, [this, zone = chaseZone] { RunChase(zone); }});
 }
 
 void ThiefHackerGameEvent::RunChase(size_t zone) {
@@ -303,7 +315,8 @@ void ThiefHackerGameEvent::OnLose() {
   thiefLineAnimation->StopAnimation();
   ShowLines(false);
   ShowZones(false);
-  if (chasing) gameActionReference.End();  // The chase may still wait for its turn, or watch the thief stand up.
+  // The chase may still wait for its turn, or watch the thief stand up; the warning's flight ends its turn itself.
+  if (chasing && !warningFlight) gameActionReference.End();
 
   player->ForceTask(true);
   PlayEffect(*fightEffect);

@@ -81,6 +81,7 @@ class ThiefHackerGameEvent : public InGameEvent {
   void OnSetTimer(int64_t time);
   void OnChangeState(pelmora::PlayerEnterController& zone);
   void StartChase(size_t zone);
+  void QueueChase();
   void RunChase(size_t zone);
   void SetOff(size_t zone);
   void OnLose();
@@ -124,7 +125,9 @@ class ThiefHackerGameEvent : public InGameEvent {
   bool transferRoutineActive = false;
   bool waitingForSafeArea = false;
   bool listeningForCoins = false;
-  bool theftQueued = false;  ///< The theft waits for its turn in the action queue.
+  bool theftQueued = false;    ///< The theft waits for its turn in the action queue.
+  bool warningFlight = false;  ///< The warning's camera flight holds the theft's turn in the action queue.
+  size_t chaseZone = 0;        ///< The chase zone entered in this theft.
   RoutineHandle transferRoutine;
 
   BIND_BASE(InGameEvent)

@@ -1,5 +1,7 @@
 #include "game/progression/cut_scenes/cut_scene_manager.h"
 
+#include <utility>
+
 #include "framework/registry/service_locator.h"
 #include "framework/shell/camera_manager.h"
 #include "framework/shell/game_manager.h"
@@ -23,12 +25,14 @@ void CutSceneManager::OnWake() {
   Locate<CameraManager>()->SetCutSceneTransform(*openingGymCutSceneTransform);
 }
 
+// The scenes share one turn of the action queue: one bought while another waits for the turn or plays is played
+// after it, in the same turn, and not lost.
 void CutSceneManager::CheckShowCutScene(BuildingPlace& place) {
   for (const CutSceneInfo& info : cutSceneInfos) {
     if (info.buildingPlace != &place) continue;
-    const CutSceneType type = info.cutSceneType;
-    isPlaying = true;
-    gameActionReference.OnStartAction = {this, [this, type] { Play(type); }};
+    waiting.push_back(info.cutSceneType);
+    if (std::exchange(isPlaying, true)) return;
+    gameActionReference.OnStartAction = {this, [this] { Play(waiting.front()); }};
     gameActionsManager->AddGameAction(gameActionReference, true);
     return;
   }
@@ -46,6 +50,8 @@ void CutSceneManager::Play(CutSceneType type) {
 }
 
 void CutSceneManager::OnEndCutScene() {
+  if (!waiting.empty()) waiting.pop_front();
+  if (!waiting.empty()) return Play(waiting.front());
   player->ForceTask(false);
   Locate<GameManager>()->MainUI->SetActive(true);
   isPlaying = false;

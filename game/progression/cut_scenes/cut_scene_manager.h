@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "framework/actions/game_actions_manager.h"
 
 namespace pelmora {
@@ -46,6 +48,7 @@ class CutSceneManager : public Component {
   Ref<GameActionsManager> gameActionsManager;
   Ref<CutScene> startIdeaCutScene, openingGymCutScene;
   bool isPlaying = false;
+  std::deque<CutSceneType> waiting;  ///< Bought and not yet over, the playing one first.
   GameActionReference gameActionReference{GameActionType::CutScene};
 
   BIND_FIELDS(openingGymCutSceneTransform, openingGymCutSceneTemplate, startIdeaCutSceneTemplate, cutSceneInfos)

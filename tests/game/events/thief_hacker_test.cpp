@@ -1,6 +1,7 @@
 #include "game/events/thief_hacker/thief_hacker.h"
 #include "engine/ui/label.h"
 #include "game/events/thief_hacker/thief_hacker_game_event.h"
+#include "game/progression/level/player_level_manager.h"
 #include "game/progression/tutorial/tutorial_dialog.h"
 #include "game/simulation/storages/limited_storage.h"
 #include "tests/game/simulation/yard.h"
@@ -12,11 +13,11 @@ using thief_hacker::ThiefHackerGameEvent;
 
 constexpr Vec3 kInTheHall{5.7f, 0, 16.7f};  ///< Beside the thief's spot, from the root of its template.
 
-/// The first city's thief in the yard, with two trays of its own to drain, a first look at 1.5 s, no camera flight, a
-/// threshold of 3 coins and a countdown of 5 s.
+/// The first city's thief in the yard, with two trays of its own to drain, a first look at 1.5 s, no camera flight
+/// unless asked for, a threshold of 3 coins and a countdown of 5 s.
 class ThiefChase : public Yard {
  protected:
-  ThiefChase() {
+  explicit ThiefChase(const std::string& cameraFlight = "Never") {
     // A newcomer's first walk ends the lesson that holds the queue of full-screen actions.
     if (Object* lesson = world.Root().Find("Lessons/Walk Lesson"); lesson && lesson->IsActiveInScene()) {
       lesson->Get<TutorialDialog>().OnClickCloseDialog();
@@ -25,7 +26,8 @@ class ThiefChase : public Yard {
 use: cities/neighbourhood/thief
 with: {miners: [{name: Tray 1, tray: [0, 0, 0]}, {name: Tray 2, tray: [0, 0, 0]}]}
 ThiefHackerGameEvent:
-  eventData: {hasWarning: true, time: 1.5, repeatRate: 60}
+  eventData: {hasWarning: true, time: 1.5, repeatRate: 60, showOccurrenceLocationTime: )" +
+                       cameraFlight + R"(}
   thiefHackerInfo: {CryptoAmountForMotivate: 3, HackingTime: 5, HackingSpeed: 0.5}
 children:
   - repeat: 2
@@ -168,6 +170,47 @@ TEST_F(ThiefChase, ARedPadStopsTheCountdownAndTheThiefRunsOffWithTheCoins) {
   EXPECT_FALSE(ThePlayer().forceTask);
   EXPECT_EQ(Thief().StolenCount(), 0);
   EXPECT_EQ(Thief().StoredCount(), 0);
+}
+
+/// The same thief, with the camera flying to it at every theft.
+class ThiefWithCameraFlight : public ThiefChase {
+ protected:
+  ThiefWithCameraFlight() : ThiefChase("EveryTime") {}
+};
+
+// The theft waits for its turn in the queue while the player walks onto a red pad in the Hall, so that the pads come on
+// around the player as the camera sets out for the thief.
+TEST_F(ThiefWithCameraFlight, APadEnteredDuringTheFlightStartsTheChaseAfterItAndTheQueueGoesOn) {
+  GameActionReference other(GameActionType::Other);
+  Locate<GameActionsManager>()->AddGameAction(other, true);
+  Fill(Tray(1), "coin", 4);
+  RunSeconds(1.5);
+  ASSERT_FALSE(Thief().ThiefPresent()) << "the theft waits for its turn";
+  const Object& pad = Thief().ChaseZones().at(0).PlayerEnterController->Self();
+  StandAt(pad.Position() - kOrigin);
+  other.End();
+  RunFrames(2);
+  ASSERT_TRUE(Thief().ThiefPresent());
+  EXPECT_TRUE(ThePlayer().forceTask) << "the camera flies to the thief";
+  EXPECT_FALSE(pad.IsActiveInScene()) << "the pad came on around the player and started the chase";
+  EXPECT_FALSE(Thief().IsDraining());
+
+  // Once the camera is back, the chase takes its own turn: the thief stands up and runs. The theft then ends as any
+  // chase does, and gives the player back.
+  bool ran = false, counted = false;
+  for (int frame = 0; frame < 60 * 40 && (Thief().OccurrenceIsActive || ThePlayer().forceTask); ++frame) {
+    RunFrames(1);
+    ran = ran || Thief().IsRunning();
+    counted = counted || TimerShown();
+  }
+  EXPECT_TRUE(ran) << "the chase follows the flight";
+  EXPECT_FALSE(counted) << "the end of the flight starts no countdown for a chase";
+  EXPECT_FALSE(Thief().OccurrenceIsActive);
+  EXPECT_FALSE(ThePlayer().forceTask);
+
+  EXPECT_TRUE(Locate<PlayerLevelManager>()->AddXp(100));
+  RunSeconds(0.5);
+  EXPECT_TRUE(Find("/Level Up/Dialog").IsActiveInScene()) << "the queue is free for the next action";
 }
 
 }  // namespace

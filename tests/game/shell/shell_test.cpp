@@ -123,6 +123,39 @@ TEST_F(Shell, OfflineTheGameStandsStillUntilRetryFindsTheConnection) {
   EXPECT_FALSE(dialogIsShown());
 }
 
+// As a journey to another city does when the connection drops between the enter button and the load: the next scene
+// starts with game time stopped, whether the phone is still offline or already back.
+TEST_F(Shell, AGameSceneThatStartsWithTimeStoppedWaitsBehindTheOfflineDialogForRetry) {
+  for (const bool backOnlineBeforeTheLoad : {false, true}) {
+    SCOPED_TRACE(backOnlineBeforeTheLoad ? "back online before the load" : "still offline");
+    TheDevice().handset.isOnline = false;
+    RunSeconds(1);
+    ASSERT_EQ(Time().Scale(), 0);
+    TheDevice().handset.isOnline = backOnlineBeforeTheLoad;
+    world.Service<engine::Scenes>().LoadNow("GamePlay 1");
+    RunSeconds(2);
+    const Ref<CheckInternetConnection> connection = Locate<CheckInternetConnection>();
+    EXPECT_TRUE(Find("/Offline/Dialog").IsActive());
+    EXPECT_FALSE(connection->IsOnline());
+    EXPECT_EQ(Time().Scale(), 0);
+
+    if (!backOnlineBeforeTheLoad) {
+      connection->CheckInternet();
+      RunSeconds(1);
+      EXPECT_TRUE(Find("/Offline/Dialog").IsActive());
+      EXPECT_EQ(Time().Scale(), 0);
+      TheDevice().handset.isOnline = true;
+    }
+    connection->CheckInternet();
+    EXPECT_FALSE(Find("/Offline/Dialog").IsActive());
+    EXPECT_TRUE(connection->IsOnline());
+    EXPECT_EQ(Time().Scale(), 1);
+    const double before = Time().Now();
+    RunSeconds(1);
+    EXPECT_GT(Time().Now(), before) << "game time runs again";
+  }
+}
+
 TEST_F(Shell, TheSettingsShowTheSwitchesQuietlyAndAnswerTheirChanges) {
   SaveManager::Save(SaveManager::GameMusicVolume, false);
   const std::string before = TheDevice().store.Values().Text();

@@ -229,5 +229,46 @@ TEST_F(Tutorial, AnOpeningSceneBoughtDuringAnotherActionComesFirstOnceItEnds) {
   EXPECT_TRUE(Locate<GameManager>()->MainUI->IsActiveInScene());
 }
 
+// Two bound steps bought one after the other: the second scene is bought while the first plays. Both play, in turn, and
+// the queue is free after them.
+TEST_F(Tutorial, AScenesStepBoughtWhileAnotherScenePlaysPlaysAfterItAndTheQueueGoesOn) {
+  Start();
+  CollectPile();
+  Locate<CutSceneManager>()->SetCutSceneInfos(
+      {{CutSceneManager::CutSceneType::OpeningGym, Spot(0)}, {CutSceneManager::CutSceneType::StartIdea, Spot(1)}});
+  BuyStep();
+  Wait(0.1);
+  ASSERT_NE(Locate<Player>()->StickMan->FindBelow<OpeningGymCutScene>(), nullptr);
+  BuyStep();
+  Wait(0.1);
+  EXPECT_NE(Locate<Player>()->StickMan->FindBelow<OpeningGymCutScene>(), nullptr) << "the first goes on";
+
+  bool secondPlayed = false;
+  for (int frame = 0; frame < 60 * 10 && Locate<CutSceneManager>()->IsPlaying(); ++frame) {
+    stage->RunFrames(1);
+    secondPlayed = secondPlayed || Locate<Player>()->StickMan->FindBelow<StartIdeaCutScene>() != nullptr;
+  }
+  EXPECT_TRUE(secondPlayed);
+  EXPECT_FALSE(Locate<CutSceneManager>()->IsPlaying());
+
+  // Then what the purchases queued behind them: the looks on offer, the lesson of the second step, the tours.
+  for (double waited = 0; waited < 30 && (IsFrozen() || Locate<GameActionsManager>()->IsActive()); waited += 0.1) {
+    if (const Ref<BuildingSkinDialog> looks = Locate<BuildingSkinManager>()->Dialog(); looks->IsOpen()) {
+      looks->OnClickClose();
+    }
+    if (Lesson().IsOpen()) Lesson().OnClickCloseDialog();
+    Wait(0.1);
+  }
+  EXPECT_FALSE(IsFrozen());
+  EXPECT_TRUE(Locate<GameManager>()->MainUI->IsActiveInScene());
+  EXPECT_FALSE(Locate<GameActionsManager>()->IsActive());
+  GameActionReference later(GameActionType::Other);
+  bool started = false;
+  later.OnStartAction = {this, [&started] { started = true; }};
+  Locate<GameActionsManager>()->AddGameAction(later, true);
+  EXPECT_TRUE(started);
+  later.End();
+}
+
 }  // namespace
 }  // namespace pelmora
