@@ -72,6 +72,9 @@ class SaveManager {
   static constexpr Key LastFreeCoinLocal = "LAST_FREE_COIN_LOCAL";
   static constexpr Key GotFreeCoinCount = "GOT_FREE_COIN_COUNT";
 
+  // Followed by a date's key: when that date ends.
+  static constexpr Key RemainingDateSystem = "RemainingDateSystem";
+
   // What a player has before the server has registered them.
   static constexpr int Default_User_Id = -1;
   static constexpr const char* Default_Secret_Key = "-1";
