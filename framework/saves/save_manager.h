@@ -41,6 +41,8 @@ class SaveManager {
   static constexpr Key PLAYER_AVATAR_ID = "PLAYER_AVATAR_ID";
   static constexpr Key AvatarsPurchaseState = "AVATARS_PURCHASE_STATE";
   static constexpr Key EditNameCount = "EDIT_NAME_COUNT";
+  /// A name change that was paid for and not yet made: the count of changes before it.
+  static constexpr Key PaidNameChange = "PAID_NAME_CHANGE";
   static constexpr Key SetReferralCode = "SET_REFERRAL_CODE";
   static constexpr Key ConnectToWallet = "CONNECT_TO_WALLET";
   static constexpr Key MobileState = "MOBILE_STATE";

@@ -55,6 +55,7 @@ constexpr KnownKey kWholeKeys[] = {
     {SaveManager::PLAYER_AVATAR_ID, ReadsAs<int>},
     {SaveManager::AvatarsPurchaseState, ReadsAs<std::map<int, bool>>},
     {SaveManager::EditNameCount, ReadsAs<int>},
+    {SaveManager::PaidNameChange, ReadsAs<int>},
     {SaveManager::SetReferralCode, ReadsAs<bool>},
     {SaveManager::ConnectToWallet, ReadsAs<bool>},
     {SaveManager::MobileState, ReadsAs<int>},
