@@ -10,7 +10,6 @@ namespace pelmora {
 // A read that the rankings cancelled as they opened or closed is never answered, so the page asks whenever it shows
 // without its list and no read is on its way.
 void WinnersPageController::Initialize() {
-  initialized = true;
   if (winnersObject->IsActive() || isReading) return;
   OnClickConnectToServer();
 }

@@ -28,7 +28,6 @@ class WinnersPageController : public Component {
   Ref<Object> winnersObject;
   Ref<engine::Label> txtWinners;
   Ref<ServerManager> serverManager;
-  bool initialized = false;
   bool isReading = false;  ///< A read is on its way.
 
   BIND_FIELDS(loading, failedObject, winnersObject, txtWinners)
