@@ -1,7 +1,5 @@
 #include "framework/actions/game_actions_manager.h"
 
-#include <algorithm>
-
 namespace pelmora {
 namespace {
 
@@ -14,22 +12,13 @@ constexpr GameActionType kByPriority[] = {
 
 }  // namespace
 
-// An entry that is queued already, waiting or running, keeps its place and its id: were it given a new one, the end
-// that its owner reports would never name the running action, and nothing would start again in this scene.
 void GameActionsManager::AddGameAction(GameActionReference& reference, bool active) {
-  if (!IsQueued(reference)) {
-    reference.id = nextId++;
-    reference.OnEndAction.Add(this, &GameActionsManager::OnEndAction);
-    gameActionReferences.emplace_back(reference);
-  }
+  reference.id = nextId++;
+  reference.OnEndAction.Add(this, &GameActionsManager::OnEndAction);
+  gameActionReferences.emplace_back(reference);
   if (!active) return;
   reference.active = true;
   CheckGameActions();
-}
-
-bool GameActionsManager::IsQueued(const GameActionReference& reference) const {
-  return std::ranges::any_of(gameActionReferences,
-                             [&](const Ref<GameActionReference>& each) { return each.Get() == &reference; });
 }
 
 void GameActionsManager::ActiveGameAction(int id) {

@@ -33,8 +33,7 @@ struct GameActionReference : Tracked {
 /// An action may start inside any of these calls. One that never reports its end blocks all later ones.
 class GameActionsManager : public Component {
  public:
-  /// An action that is not `active` is held back until ActiveGameAction. One that is queued already is not queued
-  /// twice: it keeps its place and id, and a running one does not start again. Its owner's one end frees the queue.
+  /// An action that is not `active` is held back until ActiveGameAction.
   void AddGameAction(GameActionReference& reference, bool active);
   void ActiveGameAction(int id);
 
@@ -43,8 +42,6 @@ class GameActionsManager : public Component {
   void CheckGameActions();
 
   bool IsActive() const { return isActive; }
-  /// Waiting or running.
-  bool IsQueued(const GameActionReference& reference) const;
 
  private:
   bool isActive = false;                                       ///< An action is running.
