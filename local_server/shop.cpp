@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 
 #include "local_server/paths.h"
 
@@ -27,6 +28,18 @@ PrizeState StateOf(const Visit& visit, const Json& prize) {
   return visit.now < Number(claim, "claimedAt") + Number(prize, "checkSeconds") ? kUnderReview : kPaid;
 }
 
+char Lower(char letter) { return static_cast<char>(std::tolower(static_cast<unsigned char>(letter))); }
+
+/// The catalogue's product of that sku. Google Play reports skus in lower case, so case is not told apart.
+const Json& Product(const Json& products, const std::string& sku) {
+  for (const Json& product : products) {
+    if (std::ranges::equal(Text(product, "sku"), sku, [](char a, char b) { return Lower(a) == Lower(b); })) {
+      return product;
+    }
+  }
+  throw Refusal{kBadForm};
+}
+
 }  // namespace
 
 Json Catalogue(Visit& visit) {
@@ -36,9 +49,9 @@ Json Catalogue(Visit& visit) {
 Json CheckPurchase(Visit& visit) {
   // The edition without accounts buys too; its gems are in the game's own wallet.
   if (visit.form.Number("userId", -1) != -1) visit.Identify();
-  const std::string& sku = visit.form.Text("product");
   const std::string& token = visit.form.Text("tokenid");
-  const Json& product = Find(visit.content["products"], "sku", sku);
+  const Json& product = Product(visit.content["products"], visit.form.Text("product"));
+  const std::string sku = Text(product, "sku");  // As the catalogue writes it, however the store wrote it.
   RefuseIf(token.empty(), kBadForm);
 
   // A buyer whose answer was lost asks again: the order is credited once, and each repeat is answered as it was.

@@ -41,6 +41,8 @@ class SaveManager {
   static constexpr Key PLAYER_AVATAR_ID = "PLAYER_AVATAR_ID";
   static constexpr Key AvatarsPurchaseState = "AVATARS_PURCHASE_STATE";
   static constexpr Key EditNameCount = "EDIT_NAME_COUNT";
+  /// A name change that was paid for and not yet made: the count of changes before it.
+  static constexpr Key PaidNameChange = "PAID_NAME_CHANGE";
   static constexpr Key SetReferralCode = "SET_REFERRAL_CODE";
   static constexpr Key ConnectToWallet = "CONNECT_TO_WALLET";
   static constexpr Key MobileState = "MOBILE_STATE";
@@ -71,6 +73,9 @@ class SaveManager {
   static constexpr Key LastFreeCoin = "LAST_FREE_COIN";
   static constexpr Key LastFreeCoinLocal = "LAST_FREE_COIN_LOCAL";
   static constexpr Key GotFreeCoinCount = "GOT_FREE_COIN_COUNT";
+
+  // Followed by a date's key: when that date ends.
+  static constexpr Key RemainingDateSystem = "RemainingDateSystem";
 
   // What a player has before the server has registered them.
   static constexpr int Default_User_Id = -1;

@@ -11,6 +11,7 @@
 #include "framework/registry/service_locator.h"
 #include "framework/saves/save_manager.h"
 #include "framework/shell/logo_motion_scene_manager.h"
+#include "framework/shell/recovered_store.h"
 #include "framework/shell/select_language_dialog.h"
 #include "framework/widgets/progress_bar.h"
 #include "online/registration/phone_register_dialog.h"
@@ -40,6 +41,12 @@ bool HasFullSave() {
   return text && text->As<platform::Json::Object>();
 }
 
+/// The first key of the recovered store that this game could not read, if there is one.
+std::optional<std::string> UnreadableKeyOfFullSave() {
+  const std::optional<platform::Json> values = platform::Json::Parse(Recovery()->playerFullData);
+  return UnreadableRecoveredKey(values.value());
+}
+
 LocalIp StoredLocalIp() { return SaveManager::Load(SaveManager::Local_IP_Data, LocalIp{}); }
 
 }  // namespace
@@ -55,7 +62,11 @@ void SplashScreenManager::OnWake() {
     logoMotionSceneManager->OnEndLogoMotion.Add(this, &SplashScreenManager::PlayerEnterConnection);
     serverManager = Locate<ServerManager>();
     loadingPanel->SetActive(true);
-    if (!HasFullSave()) RestoreAccountFromFields();
+    if (!HasFullSave()) {
+      RestoreAccountFromFields();
+    } else if (const std::optional<std::string> key = UnreadableKeyOfFullSave()) {
+      RefuseFullSave(*key);
+    }
   }
   if (current) return;
 
@@ -94,6 +105,15 @@ void SplashScreenManager::RestoreAccountFromFields() {
       SaveManager::Save(SaveManager::SECRET_KEY, answer.secretKey);
     });
   }
+  ServerManager::RecoveryData->reset();
+  endAccountRecovery = true;
+}
+
+// Taking over a store that the game cannot read would stop it at every later start. The device's own save stays,
+// whole, and the start goes on with the device's own account.
+void SplashScreenManager::RefuseFullSave(std::string_view key) {
+  log::Warning("The recovered account's save holds under {} what this game cannot read; it is not taken over", key);
+  PhoneRegisterDialog::ErrorAccountRecovery();
   ServerManager::RecoveryData->reset();
   endAccountRecovery = true;
 }

@@ -48,6 +48,7 @@ class SplashScreenManager : public Component {
 
   bool IsRecovering() const;
   void RestoreAccountFromFields();
+  void RefuseFullSave(std::string_view key);
   Routine RestoreFullSave();
   void ShowSplashPicture();
 

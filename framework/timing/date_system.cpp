@@ -15,7 +15,8 @@ int64_t UnixSeconds() { return Time().UnixMilliseconds() / 1000; }
 DateSystem::DateSystem(std::string_view key, int64_t duration) : DateSystem(key, duration, UnixSeconds()) {}
 
 DateSystem::DateSystem(std::string_view key, int64_t duration, int64_t startTime)
-    : saveKey(fmt::format("RemainingDateSystem{}", key)), endTime(SaveManager::Load(saveKey, kNoTime)) {
+    : saveKey(fmt::format("{}{}", SaveManager::RemainingDateSystem, key)),
+      endTime(SaveManager::Load(saveKey, kNoTime)) {
   if (endTime <= 0) {
     endTime = SaturatingAdd(startTime, duration);
     SaveManager::Save(saveKey, endTime);

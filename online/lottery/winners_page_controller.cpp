@@ -2,19 +2,23 @@
 
 #include "engine/ui/label.h"
 #include "framework/registry/service_locator.h"
+#include "online/server/network_connection_system.h"
 #include "online/server/server_manager.h"
 
 namespace pelmora {
 
+// A read that the rankings cancelled as they opened or closed is never answered, so the page asks whenever it shows
+// without its list and no read is on its way.
 void WinnersPageController::Initialize() {
-  if (initialized) return;
-  serverManager = Locate<ServerManager>();
-  initialized = true;
+  if (winnersObject->IsActive() || isReading) return;
   OnClickConnectToServer();
 }
 
 void WinnersPageController::OnClickConnectToServer() {
   if (!serverManager) serverManager = Locate<ServerManager>();
+  isReading = true;
+  NetworkConnectionSystem::OnCanceledConnection().Remove(this, &WinnersPageController::OnCanceled);
+  NetworkConnectionSystem::OnCanceledConnection().Add(this, &WinnersPageController::OnCanceled);
   loading->SetActive(true);
   winnersObject->SetActive(false);
   failedObject->SetActive(false);
@@ -22,7 +26,10 @@ void WinnersPageController::OnClickConnectToServer() {
                                   {this, &WinnersPageController::OnFailed});
 }
 
+void WinnersPageController::OnCanceled() { isReading = false; }
+
 void WinnersPageController::OnSuccess(const std::string& text) {
+  isReading = false;
   loading->SetActive(false);
   failedObject->SetActive(false);
   winnersObject->SetActive(true);
@@ -31,6 +38,7 @@ void WinnersPageController::OnSuccess(const std::string& text) {
 }
 
 void WinnersPageController::OnFailed() {
+  isReading = false;
   loading->SetActive(false);
   winnersObject->SetActive(false);
   failedObject->SetActive(true);

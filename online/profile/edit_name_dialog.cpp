@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
 #include "framework/prices/number_text.h"
+#include "framework/progress/properties_manager.h"
 #include "framework/registry/service_locator.h"
 #include "framework/saves/save_manager.h"
 #include "game/progression/shop/not_enough_item_dialog.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr int kNotEnoughGems = 6;
 constexpr int kNameTooShort = 11;
 constexpr int kNameTooLong = 12;
+constexpr int kNoPaidChange = -1;
 
 /// The text with every "***" replaced, and nothing else read into it.
 std::string Filled(std::string text, std::string_view value) {
@@ -34,6 +36,10 @@ int EditCount() {
   constexpr int kMost = std::numeric_limits<int>::max() / EditNameDialog::GemCount;
   return std::clamp(SaveManager::Load<int>(SaveManager::EditNameCount, 0), 0, kMost);
 }
+
+/// Whether the change that follows `count` earlier ones was paid for, and then not made: the next try is not charged,
+/// whatever name it brings.
+bool IsPaidFor(int count) { return SaveManager::Load<int>(SaveManager::PaidNameChange, kNoPaidChange) == count; }
 
 }  // namespace
 
@@ -66,8 +72,9 @@ void EditNameDialog::OpenEditProfile() {
   errorMinNameText->SetText(Filled(localizedStringMinName.Text(), std::to_string(MinNameChar)));
   inputField->SetTextSilently(SaveManager::Load(SaveManager::PLAYER_NAME, ""));
   const int count = EditCount();
-  buyButton->SetActive(count > 0);
-  freeButton->SetActive(count <= 0);
+  const bool isCharged = count > 0 && !IsPaidFor(count);
+  buyButton->SetActive(isCharged);
+  freeButton->SetActive(!isCharged);
   priceAmountText->SetText(ToKMBFormat(static_cast<int64_t>(count) * GemCount));
 }
 
@@ -80,20 +87,30 @@ void EditNameDialog::OnClickConnectToServer() {
   if (length > MaxNameChar) return ShowError(errorMaxNameObject);
 
   const int count = EditCount();
-  if (count <= 0) return ChangeName(name);
+  if (count <= 0 || IsPaidFor(count)) return ChangeName(name);
   const auto refused = [this](int code) {
     if (code == kNotEnoughGems)
       Locate<NotEnoughItem_Dialog>()->Open(CostType::Gem, {this, &EditNameDialog::OnClickCloseDialog});
   };
+  // The gems are gone once the server has taken them: the paid change is kept, with the wallet, until it is made.
+  const auto paid = [this, name, count] {
+    SaveManager::SaveTogether([&] {
+      SaveManager::Save(SaveManager::PaidNameChange, count);
+      Locate<PropertiesManager>()->SaveData();
+    });
+    ChangeName(name);
+  };
   Locate<ServerManager>()->ActivateSpecialItems(count * GemCount, CostType::Gem, "Edit_Player_Name",
-                                                fmt::format("Edit_Count = {}", count),
-                                                {this, [this, name] { ChangeName(name); }}, {this, refused});
+                                                fmt::format("Edit_Count = {}", count), {this, paid}, {this, refused});
 }
 
 void EditNameDialog::ChangeName(const std::string& name) {
   const auto changed = [this, name] {
-    SaveManager::Save(SaveManager::EditNameCount, EditCount() + 1);
-    SaveManager::Save(SaveManager::PLAYER_NAME, name);
+    SaveManager::SaveTogether([&] {
+      SaveManager::Save(SaveManager::EditNameCount, EditCount() + 1);
+      SaveManager::Save(SaveManager::PLAYER_NAME, name);
+      SaveManager::RemoveKey(SaveManager::PaidNameChange);
+    });
     OnChangeName.Raise();
     OnClickCloseDialog();
   };

@@ -11,7 +11,8 @@ class TextInput;
 namespace pelmora {
 
 /// Changes the player's display name on the server: 3 to 20 characters, the first change free and each later one
-/// 10 gems for every change before it, paid first.
+/// 10 gems for every change before it, paid first. A change that was paid for and then refused is kept for the next
+/// try.
 class EditNameDialog : public Component {
  public:
   static constexpr int MaxNameChar = 20;

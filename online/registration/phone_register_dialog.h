@@ -31,7 +31,8 @@ class PhoneRegisterDialog : public Component {
   void OnClickBackFromEnterCodeToEnterPhone();
   void OnClickCloseDialog();
   void SetAge(float value);
-  void ErrorAccountRecovery();
+  /// Tells the player that the account cannot be recovered: also the start-up's, when what came back is unreadable.
+  static void ErrorAccountRecovery();
 
   bool IsOpen() const { return dialog->IsActive(); }
 

@@ -223,8 +223,9 @@ void InAppMarketService::Consume(const MarketPurchase& purchase) {
   PurchaseCompletedEvent.Raise(completed);
 }
 
+// Google Play reports the sku in lower case, whatever the catalogue's case.
 int InAppMarketService::IndexOf(const std::string& sku) const {
-  const auto found = std::ranges::find(products, sku, &InAppProduct::sku);
+  const auto found = std::ranges::find_if(products, [&](const InAppProduct& each) { return IsSameSku(each.sku, sku); });
   return found == products.end() ? -1 : static_cast<int>(found - products.begin());
 }
 

@@ -15,4 +15,10 @@ struct InAppProduct {
   BIND_FIELDS(sku, priceLocalized, price, gemValue, moneyValue)
 };
 
+/// The sku as Google Play keeps and reports it: in lower case, whatever the catalogue says.
+std::string PlaySku(std::string_view sku);
+
+/// Whether two skus name one product. Case is not told apart, since Google Play lowers it.
+bool IsSameSku(std::string_view first, std::string_view second);
+
 }  // namespace pelmora

@@ -1,21 +1,10 @@
 #include "online/store/in_app_store_play.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "framework/registry/singleton.h"
 #include "online/store/play_receipt.h"
 #include "platform/device.h"
 
 namespace pelmora {
-namespace {
-
-std::string Lower(std::string text) {
-  std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
-
-}  // namespace
 
 void InAppStorePlay::OnWake() { BecomeSingleton(instance, *this); }
 
@@ -24,7 +13,7 @@ void InAppStorePlay::InitializePlayPurchasing(const std::vector<InAppProduct>& c
   products = catalogue;
   platform::ConfigurationBuilder builder;
   for (const InAppProduct& product : products)
-    builder.AddProduct(Lower(product.sku), platform::ProductType::Consumable);
+    builder.AddProduct(PlaySku(product.sku), platform::ProductType::Consumable);
   Service<platform::Device>().billing.purchasing.Initialize(*this, builder);
 }
 
@@ -33,7 +22,7 @@ bool InAppStorePlay::PurchaseWithPlaySystem(const std::string& productId) {
     InitializePlayPurchasing(products);
     return false;
   }
-  const platform::ModuleProduct* product = (*m_StoreController)->WithId(Lower(productId));
+  const platform::ModuleProduct* product = (*m_StoreController)->WithId(PlaySku(productId));
   if (!product || !product->availableToPurchase) return false;
   (*m_StoreController)->InitiatePurchase(*product);
   return true;

@@ -207,6 +207,8 @@ TEST_F(LocalServer, AnOrderIsCreditedOnceAndARepeatIsAnsweredAsTheFirstTime) {
   EXPECT_EQ(first["gem"], 110);
   EXPECT_EQ(Post("PlayerEarnedGem", player, {{"gemCount", "1"}})["gem"], 111);
   EXPECT_EQ(Post("IAP_Check", player, order), first) << "the buyer whose answer was lost hears it again";
+  // Google Play lowers a sku's case, and a store's console may not: one product either way.
+  EXPECT_EQ(Post("IAP_Check", player, {{"product", "STARTER_Pack"}, {"tokenid", "one"}}), first);
   EXPECT_EQ(Code("IAP_Check", nobody, order), 7);
   EXPECT_EQ(Code("IAP_Check", player, {{"product", "gems_small"}, {"tokenid", "one"}}), 7);
 

@@ -152,6 +152,47 @@ TEST_F(Profile, TheFirstNameChangeIsFreeAndEachLaterOneCostsTenGemsMoreFirst) {
   EXPECT_EQ(SaveManager::Load<int>(SaveManager::EditNameCount), 3);
 }
 
+TEST_F(Profile, AChangePaidForAndThenRefusedIsKeptForTheNextTryWhateverItsName) {
+  SaveManager::Save(SaveManager::EditNameCount, 1);
+  SaveManager::Save(SaveManager::PLAYER_NAME, std::string("Sara"));
+  // The server takes the gems, then finds the name too short.
+  Answer(kFine);
+  Locate<ServerManager>()->OnPlayerDataLoaded.Add(this, [this, isCharged = std::make_shared<bool>(false)] {
+    if (!std::exchange(*isCharged, true)) Answer(R"({"success": false, "errorCode": 11})");
+  });
+  TypeName("Kian");
+  std::vector<std::string> sent = Sent();
+  ASSERT_THAT(sent, SizeIs(2));
+  EXPECT_THAT(sent[0], HasSubstr("ActivateSpecialItems"));
+  EXPECT_EQ(NameMarks(), "Name/Frame, Too Short");
+  EXPECT_EQ(SaveManager::Load(SaveManager::PLAYER_NAME, ""), "Sara");
+  EXPECT_EQ(SaveManager::Load<int>(SaveManager::EditNameCount), 1);
+  names->OnClickCloseDialog();
+
+  // The paid change outlasts the scene, and the next name goes through without a second charge.
+  Play();
+  names = &Find<EditNameDialog>("/Edit Name");
+  Answer(kFine);
+  names->OpenEditProfile();
+  EXPECT_TRUE(Shows("/Edit Name/Dialog/Panel/Buttons/Free"));
+  EXPECT_FALSE(Shows("/Edit Name/Dialog/Panel/Buttons/Buy"));
+  TypeName("Kianoush");
+  sent = Sent();
+  ASSERT_THAT(sent, SizeIs(1));
+  EXPECT_THAT(sent[0], HasSubstr("UpdatePlayerName"));
+  EXPECT_EQ(SaveManager::Load(SaveManager::PLAYER_NAME, ""), "Kianoush");
+  EXPECT_EQ(SaveManager::Load<int>(SaveManager::EditNameCount), 2);
+
+  // That change used it up: the one after is charged again.
+  names->OpenEditProfile();
+  EXPECT_TRUE(Shows("/Edit Name/Dialog/Panel/Buttons/Buy"));
+  EXPECT_EQ(Find<engine::Label>("/Edit Name/Dialog/Panel/Buttons/Buy/Label").Text(), "20");
+  TypeName("Nima");
+  sent = Sent();
+  ASSERT_THAT(sent, SizeIs(2));
+  EXPECT_THAT(sent[0], HasSubstr("cost=20"));
+}
+
 TEST_F(Profile, ANameThatTheServerRefusesIsMarkedAsItSays) {
   for (const auto& [code, marks] : {std::pair{11, "Name/Frame, Too Short"}, std::pair{12, "Name/Frame, Too Long"}}) {
     Answer(fmt::format(R"({{"success": false, "errorCode": {}}})", code));

@@ -50,6 +50,12 @@ struct Boards : test::OnlineStage {
     return paths;
   }
 
+  /// The reads of the lottery's winners since the last call.
+  int WinnersReads() {
+    return static_cast<int>(
+        std::ranges::count_if(Paths(), [](const std::string& path) { return path.ends_with("Lottery_Winners.txt"); }));
+  }
+
   /// The rows under a board's podium, as "place name coins".
   std::vector<std::string> Rows(std::string_view board) {
     std::vector<std::string> rows;
@@ -210,7 +216,29 @@ TEST_F(Boards, TheFriendsListShowsOnceItIsInAndMarksThoseNotRegistered) {
   EXPECT_FALSE(friends.IsOpen());
 }
 
-TEST_F(Boards, TheWinnersLoadOnceWhenTheirTabIsFirstChosenAndShowAsSent) {
+TEST_F(Boards, AReadOfTheWinnersThatTheRankingsCancelIsAskedAgainWhenThePageShows) {
+  RankingLotteryDialog& lottery = ranking->LotteryDialog();
+  server.AnswerWith({.body = "1. Sara"});
+  lottery.OpenDialog();
+  lottery.OnClickChangeTab(RankingLotteryDialog::WinnersTab);
+  lottery.OnClickChangeTab(RankingLotteryDialog::WinnersTab);
+  EXPECT_TRUE(Shows("/Lottery/Dialog/Panel/Pages/Winners/Loading"));
+  Answer(Board(3, true));
+  lottery.OnClickOpenMonthlyRanking();  // The board's opening cancels the read on its way.
+  Await();
+  ranking->CloseRanking();
+  EXPECT_LE(WinnersReads(), 1) << "not asked again while the first read is on its way";
+
+  server.AnswerWith({.body = "1. Sara"});
+  lottery.OpenDialog();
+  lottery.OnClickChangeTab(RankingLotteryDialog::WinnersTab);
+  Await();
+  EXPECT_EQ(WinnersReads(), 1);
+  EXPECT_FALSE(Shows("/Lottery/Dialog/Panel/Pages/Winners/Loading"));
+  EXPECT_EQ(Text("/Lottery/Dialog/Panel/Pages/Winners/List/Content/Text/Label"), "1. Sara");
+}
+
+TEST_F(Boards, TheWinnersLoadWhenTheirTabShowsWithoutThemAndShowAsSent) {
   RankingLotteryDialog& lottery = ranking->LotteryDialog();
   constexpr const char* kWinners = "Winners {0}\n1. Sara — {}\n2. %s";
   server.AnswerWith({.body = kWinners});
@@ -241,6 +269,14 @@ TEST_F(Boards, TheWinnersLoadOnceWhenTheirTabIsFirstChosenAndShowAsSent) {
   EXPECT_TRUE(Shows("/Lottery/Dialog/Panel/Pages/Winners/Failed"));
   EXPECT_FALSE(Shows("/Lottery/Dialog/Panel/Pages/Winners/List"));
   EXPECT_THAT(Paths(), SizeIs(1));
+
+  // Shown again without its list, the page asks again.
+  server.AnswerWith({.body = kWinners});
+  lottery.OnClickChangeTab(0);
+  lottery.OnClickChangeTab(RankingLotteryDialog::WinnersTab);
+  Await();
+  EXPECT_THAT(Paths(), SizeIs(1));
+  EXPECT_TRUE(Shows("/Lottery/Dialog/Panel/Pages/Winners/List"));
 
   // The way to the season's board closes the lottery.
   Answer(Board(3, true));

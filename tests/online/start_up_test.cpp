@@ -5,7 +5,9 @@
 #include "engine/ui/toggle.h"
 #include "framework/progress/game_data_loader.h"
 #include "framework/progress/properties_manager.h"
+#include "framework/shell/recovered_store.h"
 #include "framework/shell/select_language_dialog.h"
+#include "framework/toasts/toast_manager.h"
 #include "online/registration/id_code_register_dialog.h"
 #include "online/registration/phone_register_dialog.h"
 #include "online/registration/rules_and_regulations_dialog.h"
@@ -211,7 +213,7 @@ TEST_F(StartUp, ARecoveryReplacesTheSaveInOneCommitOrKeepsTheAccountAlone) {
   answer.money = 999;
   answer.playerFullData = R"({"USER_ID": 77, "SHOWING_FIRST_VIDEO": true, "Local_IP_Data": {"selected": true,
       "iran": true, "locale": "fa"}, "GAME_DATA": {"activeCityId": 0, "mapData": [{"id": 0, "buildingCompletedCount": 4,
-      "playerXp": 40}]}})";
+      "playerXp": 40}]}, "A_LATER_GAMES_KEY": {"any": "thing"}})";
   *PhoneRegisterDialog::PlayerAccountRecovery = true;
   *ServerManager::RecoveryData = answer;
   world.Service<engine::Scenes>().LoadNow("Splash Screen");
@@ -226,6 +228,7 @@ TEST_F(StartUp, ARecoveryReplacesTheSaveInOneCommitOrKeepsTheAccountAlone) {
   RunSeconds(70);  // Past a timed save: what the old game had must not come back.
   EXPECT_EQ(SaveManager::Load(SaveManager::USER_ID, -1), 77);
   EXPECT_EQ(GameDataLoader::Record().mapData.at(0)->buildingCompletedCount, 4);
+  EXPECT_TRUE(SaveManager::KeyExists("A_LATER_GAMES_KEY")) << "a newer game's key comes over as it is";
 
   // A store that is not one: only the account and the first city's money come back.
   answer.playerId = 78;
@@ -238,6 +241,91 @@ TEST_F(StartUp, ARecoveryReplacesTheSaveInOneCommitOrKeepsTheAccountAlone) {
   EXPECT_EQ(ServerManager::PlayerServerData->secretkey, "new-key");
   RunSeconds(6);
   EXPECT_EQ(Scene(), "GamePlay 1");
+}
+
+TEST_F(StartUp, ARecoveredStoreThatTheGameCannotReadIsRefusedAndTheDevicesOwnGameGoesOn) {
+  SaveManager::Save(SaveManager::Local_IP_Data, LocalIp{.selected = true, .iran = true, .locale = "fa"});
+  SaveManager::Save(SaveManager::USER_ID, 5);
+  SaveManager::Save(SaveManager::SECRET_KEY, "own-key");
+  Begin();
+  RunSeconds(3);
+  ASSERT_EQ(Scene(), "GamePlay 1");
+
+  constexpr const char* kIdentity = R"("Local_IP_Data": {"selected": true, "iran": true, "locale": "fa"})";
+  const struct {
+    const char* what;
+    std::string store;
+  } cases[] = {
+      {"a text for the user id", fmt::format(R"({{{}, "USER_ID": "77"}})", kIdentity)},
+      {"a text for a count deep in the progress", fmt::format(R"({{{}, "USER_ID": 77, "GAME_DATA": {{"mapData":
+          [{{"id": 0, "buildingCompletedCount": "4"}}]}}}})",
+                                                              kIdentity)},
+      {"a city's money that is not a record", fmt::format(R"({{{}, "PLAYER_PROPERTIES0": 999}})", kIdentity)},
+      {"the language that is not a record", R"({"USER_ID": 77, "Local_IP_Data": "fa"})"},
+      {"an event's mark that is a flag", fmt::format(R"({{{}, "3OccurrenceLocShowed": true}})", kIdentity)},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    ToastManager::instance->shown.Take();
+    server.Take();
+    PhoneRegisteredResult answer;
+    answer.playerId = 77;
+    answer.secretKey = "recovered-key";
+    answer.money = 999;
+    answer.playerFullData = each.store;
+    *PhoneRegisterDialog::PlayerAccountRecovery = true;
+    *ServerManager::RecoveryData = answer;
+    // What the device holds under each of the recovered store's keys.
+    const auto heldUnder = [&] {
+      std::vector<std::string> held;
+      for (const auto& [key, value] : *platform::Json::Parse(each.store)->As<platform::Json::Object>()) {
+        held.push_back(SaveManager::Load<platform::Json>(key).Text());
+      }
+      return held;
+    };
+    const std::vector<std::string> ownSave = heldUnder();
+    world.Service<engine::Scenes>().LoadNow("Splash Screen");
+    RunFrames(2);
+    EXPECT_THAT(ToastManager::instance->shown.Take(),
+                ElementsAre(Service<engine::Localization>().Text("registration.toast.cannot_recover")));
+    EXPECT_FALSE(ServerManager::RecoveryData->has_value());
+    EXPECT_EQ(heldUnder(), ownSave) << "nothing of it is taken";
+
+    // The start goes on with the device's own account, and no later start trips over the store.
+    RunSeconds(4);
+    EXPECT_THAT(Paths(), testing::Contains("PlayerLogin.php"));
+    EXPECT_EQ(Scene(), "GamePlay 1");
+    EXPECT_EQ(SaveManager::Load(SaveManager::USER_ID, -1), 5);
+    EXPECT_EQ(SaveManager::Load(SaveManager::SECRET_KEY, ""), "own-key");
+  }
+  *PhoneRegisterDialog::PlayerAccountRecovery = false;
+  Begin();
+  RunSeconds(3);
+  EXPECT_EQ(Scene(), "GamePlay 1");
+}
+
+// Every key that a game in both editions writes is one whose type the recovery checks.
+TEST_F(StartUp, TheRecoveryKnowsEveryKeyThatTheGameSaves) {
+  for (const char* language : {"English", "Persian"}) {
+    SaveManager::RemoveKey(SaveManager::Local_IP_Data);
+    Begin();
+    Choose(language);
+    RunFrames(2);
+    if (Shows("Terms/Dialog")) {
+      Terms().OnClickCheckBox();
+      Terms().OnClickAgreeRR();
+    }
+    RunSeconds(70);  // Past the first timed save.
+    ASSERT_EQ(Scene(), "GamePlay 1");
+  }
+  const std::optional<platform::Json> store = platform::Json::Parse(SaveManager::RawText());
+  ASSERT_TRUE(store && store->As<platform::Json::Object>());
+  std::vector<std::string> unknown;
+  for (const auto& [key, value] : *store->As<platform::Json::Object>()) {
+    if (!IsKnownSaveKey(key)) unknown.push_back(key);
+  }
+  EXPECT_THAT(unknown, IsEmpty());
+  EXPECT_EQ(UnreadableRecoveredKey(*store), std::nullopt) << "the game's own store is taken over";
 }
 
 }  // namespace

@@ -41,6 +41,13 @@ void BuildingSkinDialog::Show(BuildingPlaceController& building) {
   dialogObject->SetActive(true);
 }
 
+void BuildingSkinDialog::Redraw() {
+  if (!IsOpen()) return;
+  const bool isPreviewing = previewSelected;
+  Show(*currentBuildingPlaceController);
+  previewSelected = isPreviewing;  // The preview still shows, and closing must still put the chosen look back.
+}
+
 int BuildingSkinDialog::ShownRows() const {
   return static_cast<int>(
       std::ranges::count_if(buildingSkinDialogItems, [](const auto& row) { return row->Self().IsActive(); }));
@@ -55,11 +62,14 @@ void BuildingSkinDialog::CheckSelectedSkin(const BuildingSkinInfo& info, CostTyp
     Bought(info, costType, cost);
   };
   const auto short_ = [this, costType] {
-    if (IsOpen()) Show(*currentBuildingPlaceController);
+    Redraw();
     Locate<NotEnoughItem_Dialog>()->Open(costType, {this, &BuildingSkinDialog::OnClickClose});
   };
+  // Whatever the server's reason, what the dialog showed may no longer hold: the balances, for one.
+  const auto refused = [this](int) { Redraw(); };
   Locate<ShopManager>()->Pay({costType, cost}, "building_skin",
-                             fmt::format("{}", currentBuildingPlaceController->Level()), {this, paid}, {this, short_});
+                             fmt::format("{}", currentBuildingPlaceController->Level()), {this, paid}, {this, short_},
+                             {this, refused});
 }
 
 void BuildingSkinDialog::Bought(const BuildingSkinInfo& info, CostType costType, int cost) {

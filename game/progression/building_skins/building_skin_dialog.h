@@ -33,6 +33,8 @@ class BuildingSkinDialog : public Component {
   void OnWake() override;
 
   void Bought(const BuildingSkinInfo& info, CostType costType, int cost);
+  /// Shows the open dialog again as things are now.
+  void Redraw();
   void Close();
 
   Template rowTemplate;

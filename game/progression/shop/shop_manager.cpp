@@ -85,11 +85,14 @@ bool ShopManager::IsOnServer(CostType costType) {
 }
 
 void ShopManager::Pay(const ProductCost& price, const std::string& itemType, const std::string& itemName,
-                      Callback<> onPaid, Callback<> onShort) {
-  const auto charge = [this, price, itemType, itemName, onPaid, onShort] {
+                      Callback<> onPaid, Callback<> onShort, Callback<int> onRefused) {
+  const auto charge = [this, price, itemType, itemName, onPaid, onShort, onRefused] {
     if (!IsOnServer(price.costType)) return onPaid();
-    const auto refused = [this, costType = price.costType, onShort](int code) {
-      if (code != kServerFoundTooLittle) return;
+    const auto refused = [this, costType = price.costType, onShort, onRefused](int code) {
+      if (code != kServerFoundTooLittle) {
+        if (onRefused) onRefused(code);
+        return;
+      }
       ErrorNotEnough(costType);
       onShort();
     };

@@ -28,9 +28,10 @@ class ShopManager : public Component {
 
   /// Charges a price as its currency asks, for a feature's item of this kind and name: at once from the wallet, or
   /// through the server for brand coins and the server-bound edition's gems. `onPaid` runs once it is paid;
-  /// `onShort` when the balance falls short, here or at the server, after the counter has flashed.
+  /// `onShort` when the balance falls short, here or at the server, after the counter has flashed; `onRefused` with
+  /// the code of any other refusal of the server's.
   void Pay(const ProductCost& price, const std::string& itemType, const std::string& itemName, Callback<> onPaid,
-           Callback<> onShort);
+           Callback<> onShort, Callback<int> onRefused = {});
 
   /// Whether the server holds that balance, so that only it can charge it.
   static bool IsOnServer(CostType costType);

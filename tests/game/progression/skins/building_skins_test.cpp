@@ -8,7 +8,10 @@
 #include "game/progression/building_skins/building_skin_dialog_item.h"
 #include "game/progression/building_skins/building_skin_manager.h"
 #include "game/progression/level/level_up_dialog.h"
+#include "online/server/server_manager.h"
+#include "platform/http/http_client.h"
 #include "tests/game/progression/buildings/small_city.h"
+#include "tests/loopback/https_server.h"
 
 namespace pelmora {
 namespace {
@@ -187,6 +190,46 @@ TEST_F(BuildingLooks, AnEpicLookIsBoughtWithGemsOnceAndRefusedForWantOfThem) {
   EXPECT_EQ(Gems(), 2);
   EXPECT_TRUE(InCity("Counter/Fancy").IsActive());
   fancy.Epic = false;
+}
+
+TEST_F(BuildingLooks, AServerRefusalOtherThanWantOfCoinsRedrawsTheDialogAsThingsAreNow) {
+  test::HttpsServer server;
+  platform::Device& phone = Service<platform::Device>();
+  phone.settings.serverHost = server.Host();
+  phone.settings.caFile = server.CertificateFile();
+  Service<platform::HttpClient>().UseSimulatedTime();
+  ServerManager::LocalIp->iran = true;
+  PlayerServerData& account = *ServerManager::PlayerServerData;
+  account.starCoins = 100;
+  Buy();
+  ASSERT_TRUE(Dialog().IsOpen());
+  auto& fancy = const_cast<BuildingSkinInfo&>(*Skins().BuildingSkinItemLists[0].BuildingSkinItems[1].buildingSkinInfo);
+  const int ownPrice = std::exchange(fancy.CostAmount, 50);
+  fancy.Epic = true;
+  Dialog().Show(Counter());
+  const engine::Label& price = Row(1).Find("Buttons/Coins/Coin/Label")->Get<engine::Label>();
+  ASSERT_EQ(price.Text(), "50");
+  EXPECT_EQ(price.color, Color(1, 1, 1, 1)) << "affordable";
+  Row(1).Get<BuildingSkinDialogItem>().OnClickShowPreview();
+
+  // While the server weighs the charge, another answer brings the balance down; then the charge is refused.
+  server.AnswerWith({.body = R"({"success": false, "errorCode": 4})"});
+  Row(1).Get<BuildingSkinDialogItem>().OnClickSetSkin(0);
+  account.starCoins = 10;
+  Locate<ServerManager>()->OnPlayerDataLoaded.Raise();
+  Wait(0.3);
+  ASSERT_EQ(server.Take().size(), 1u);
+  EXPECT_TRUE(Dialog().IsOpen());
+  EXPECT_FALSE(Skins().GetBuildingSkin(fancy)->purchased);
+  EXPECT_EQ(price.color, Color(1, 0, 0, 1)) << "redrawn with the balance as it is now";
+
+  // The preview still gives way to the chosen look when the dialog closes.
+  Dialog().OnClickClose();
+  EXPECT_TRUE(InCity("Counter/Plain").IsActive());
+  EXPECT_FALSE(InCity("Counter/Fancy").IsActive());
+  fancy.Epic = false;
+  fancy.CostAmount = ownPrice;
+  ServerManager::LocalIp->iran = false;
 }
 
 }  // namespace
