@@ -278,7 +278,8 @@ TEST_F(StartUp, ARecoveredStoreThatTheGameCannotReadIsRefusedAndTheDevicesOwnGam
     // What the device holds under each of the recovered store's keys.
     const auto heldUnder = [&] {
       std::vector<std::string> held;
-      for (const auto& [key, value] : *platform::Json::Parse(each.store)->As<platform::Json::Object>()) {
+      const platform::Json store = *platform::Json::Parse(each.store);
+      for (const auto& [key, value] : *store.As<platform::Json::Object>()) {
         held.push_back(SaveManager::Load<platform::Json>(key).Text());
       }
       return held;
