@@ -61,7 +61,13 @@ class WorldCanvas : public Canvas {
  public:
   /// Faces the camera and is drawn over the world. If not, it lies in its object's x-y plane and things can hide it.
   bool facing = true;
+  /// A facing canvas that slides in from the edge so as to be seen whole while its own place is on the screen, and
+  /// leaves with the world once that place has gone off it: a display that must be read.
+  bool keepOnScreen = false;
   float pixelsPerUnit = 50;
+
+  /// Design pixels kept between a canvas that keeps on the screen and the screen's edge.
+  static constexpr float kScreenMargin = 8;
 
   bool IsInWorld() const override { return true; }
   Mat4 ToWorld(const View& view) const override;
@@ -71,7 +77,9 @@ class WorldCanvas : public Canvas {
   Vec2 size{100, 100};
 
   BIND_BASE(Canvas)
-  BIND_FIELDS(facing, pixelsPerUnit, size)
+  Vec3 ShiftOntoScreen(const View& view, Vec3 position, Quat rotation, Vec3 scale) const;
+
+  BIND_FIELDS(facing, keepOnScreen, pixelsPerUnit, size)
 };
 
 /// Brings every canvas up to date now, for code that reads places right after it has changed a list or a text.

@@ -17,17 +17,6 @@ constexpr int kDragFrames = 12;
 /// Where a thumb would hold the stick, as shares of its area; there it hides nothing in a screenshot.
 constexpr Vec2 kThumbPlace{0.73f, 0.14f};
 
-std::string WhyUnreachable(Object& target) {
-  if (!target.IsActiveInScene()) return "is hidden";
-  if (!target.FindAbove<PointerListener>()) return "is nothing that can be touched";
-  const Control* control = target.FindAbove<Control>();
-  if (!control) return "is covered or off the screen";
-  const Hit hit = Service<PointerRouter>().HitTest(control->Area().PixelBox().Center());
-  if (!hit.object) return "is hidden or off the screen";
-  if (hit.object.Get() != &control->Self()) return "is covered by " + hit.object->Path();
-  return hit.listener ? "is off the screen" : "is disabled";
-}
-
 Joystick& LiveJoystick() {
   Joystick* found = nullptr;
   World::Current().Root().ForEachBelow([&](Object& object) {

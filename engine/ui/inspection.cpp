@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvases.h"
+#include "engine/ui/control.h"
 #include "engine/ui/pointer_collider.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/scroll_view.h"
@@ -62,6 +63,22 @@ std::optional<Vec2> PixelThatReaches(Object& object) {
     }
   }
   return std::nullopt;
+}
+
+std::string WhyUnreachable(Object& target) {
+  if (!target.IsActive()) return "is hidden";
+  if (!target.IsActiveInScene()) {
+    const Object* off = target.Parent();
+    while (off->Parent() && off->IsActive()) off = off->Parent();
+    return "is hidden with " + off->Path();
+  }
+  if (!target.FindAbove<PointerListener>()) return "is nothing that can be touched";
+  const Control* control = target.FindAbove<Control>();
+  if (!control) return "is covered or off the screen";
+  const Hit hit = Service<PointerRouter>().HitTest(control->Area().PixelBox().Center());
+  if (!hit.object) return "is hidden or off the screen";
+  if (hit.object.Get() != &control->Self()) return "is covered by " + hit.object->Path();
+  return hit.listener ? "is off the screen" : "is disabled";
 }
 
 const Actions* ActionsOf(const Object& object) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,9 @@ std::vector<ShownWidget> ShownWidgets();
 
 /// A pixel at which a tap would reach the control or collider of this object, or of the nearest above it that has one.
 std::optional<Vec2> PixelThatReaches(Object& object);
+
+/// Why a tap cannot reach the object: "is hidden", "is covered by /Canvas/Dialog" and the like.
+std::string WhyUnreachable(Object& object);
 
 /// What the data has bound to the object's control or collider; null when it has neither.
 const Actions* ActionsOf(const Object& object);

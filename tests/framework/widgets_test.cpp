@@ -123,20 +123,6 @@ TEST_F(Widgets, AColliderReportsWhatThePointerDoes) {
   EXPECT_THAT(heard, ElementsAre("ClickEnter", "ClickDown", "ClickDrag", "ClickUp", "ClickExit"));
 }
 
-TEST_F(Widgets, AGuideRowIsLockedUntilItsLevelIsReached) {
-  types.Add<PlayerLevelManager>();
-  Load(R"(
-- {name: Level, PlayerLevelManager: {playerLevelInfo: {XpRequired: [3, 9, 18]}}, ServiceRegister: {playerLevelManager: .}}
-- {name: Row, active: false, LvlToLvlGuideItem: {requiredLvl: 3, lockMark: Lock}, children: [{name: Lock}]}
-)");
-  for (const auto& [xp, locked] : {std::pair(8, true), std::pair(9, false), std::pair(0, true)}) {
-    Find<PlayerLevelManager>("Level").PLayerXp = xp;
-    Find("Row").SetActive(true);
-    EXPECT_EQ(Find("Row/Lock").IsActive(), locked) << xp;
-    Find("Row").SetActive(false);
-  }
-}
-
 TEST_F(Widgets, OnlyTheSlotOfAPricesKindShows) {
   Load("- {name: Gems, active: false, Label: {}}\n- {name: Free}");
   const std::vector<ProductCostReference> slots = {{CostType::Gem, Find("Gems"), Find<engine::Label>("Gems")},

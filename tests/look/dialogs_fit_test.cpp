@@ -8,17 +8,22 @@
 #include <set>
 
 #include "engine/data/actions.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/picture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
+#include "engine/ui/image.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pop.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/vector_image.h"
 #include "framework/device/purchase_sheet_dialog.h"
 #include "framework/device/rating_dialog.h"
 #include "framework/progress/game_data_loader.h"
+#include "framework/shell/camera_manager.h"
 #include "framework/shell/check_internet_connection.h"
 #include "framework/shell/game_settings_dialog.h"
 #include "game/events/trade_room/end_trade_event_dialog.h"
@@ -34,9 +39,12 @@
 #include "game/progression/shop/shop_dialog_item.h"
 #include "game/progression/shop/shop_manager.h"
 #include "game/progression/upgrades/upgrade_power_dialog.h"
+#include "game/simulation/factories/trader.h"
+#include "game/simulation/player/player.h"
 #include "online/brand_coins/vanto_coin_guide_dialog.h"
 #include "online/brand_coins/vantrel_dialog.h"
 #include "online/brand_coins/vantrel_item_reference.h"
+#include "online/brand_coins/vantrel_place_controller.h"
 #include "online/limited_prizes/limited_prizes_item_reference.h"
 #include "online/limited_prizes/limited_prizes_manager.h"
 #include "online/lottery/ranking_lottery_dialog.h"
@@ -60,6 +68,12 @@ namespace pelmora {
 namespace {
 
 using engine::Object;
+
+/// Seconds in which the stars of a level-up have reached their counter.
+constexpr double kStarsFlight = 2;
+
+/// Seconds in which the heads-up display has swapped its panels for those of a room that the player walks into.
+constexpr double kHeadsUpSwap = 1;
 
 /// The screens that a phone or a tablet may have, from the tallest to the widest.
 struct Shape {
@@ -185,6 +199,53 @@ std::vector<std::string> FaultsWithin(const Object& dialog, bool showsText = tru
   return faults;
 }
 
+/// Whether something of the object is drawn: a picture or a text, and not only a layout or a fade.
+bool IsPainted(const Object& object) {
+  return object.TryGet<engine::Image>() || object.TryGet<engine::Label>() || object.TryGet<engine::VectorImage>();
+}
+
+/// What lies over the dialog's panel in its picture, drawn after it and outside it: a dialog must be what a player
+/// sees.
+std::vector<std::string> CoversOver(Object& dialog) {
+  Object* face = dialog.Find("Panel");
+  const engine::Box faceBox = (face ? *face : dialog).Get<engine::Rect>().PixelBox();
+  bool below = true;
+  for (const auto& [rect, pixels] : engine::ShownWidgets()) {
+    Object& object = rect->Self();
+    if (object.IsWithin(dialog)) {
+      below = false;
+    } else if (!below && IsPainted(object) && !pixels.Within(faceBox).IsEmpty()) {
+      return {fmt::format("{} lies over {}", object.Path(), dialog.Path())};
+    }
+  }
+  // Particles that nothing hides, such as gains flying to their counter, are drawn over the interface too.
+  std::vector<std::string> faults;
+  engine::World::Current().Root().ForEachBelow([&](Object& object) {
+    auto* particles = object.TryGet<engine::ParticleSystem>();
+    const engine::Camera* camera = particles ? engine::Camera::Seeing(object.layer) : nullptr;
+    if (!camera || !particles->onTop || !object.IsActiveInScene() || !faults.empty()) return;
+    for (const engine::Particle& particle : particles->Particles()) {
+      if (!faceBox.Contains(engine::Vec2(camera->WorldToScreen(particle.position)))) continue;
+      faults.push_back(fmt::format("the particles of {} fly over {}", object.Path(), dialog.Path()));
+      return;
+    }
+  });
+  return faults;
+}
+
+/// A display in the world, or a button pinned over it, must be seen whole, since it is there to be read or touched.
+std::vector<std::string> OffTheScreen(Object& display) {
+  const engine::Box seen = display.Get<engine::Rect>().PixelBox();
+  const engine::Vec2 screen = engine::Service<engine::Screen>().Size();
+  constexpr float kRounding = 0.5f;
+  if (seen.min.x >= -kRounding && seen.min.y >= -kRounding && seen.max.x <= screen.x + kRounding &&
+      seen.max.y <= screen.y + kRounding) {
+    return {};
+  }
+  return {fmt::format("{} runs off the screen: it is at {:.0f}, {:.0f} to {:.0f}, {:.0f} of {:.0f} by {:.0f}",
+                      display.Path(), seen.min.x, seen.min.y, seen.max.x, seen.max.y, screen.x, screen.y)};
+}
+
 struct DialogsFit : test::OnlineStage {
   /// With PELMORA_SHOTS set to a folder, each dialog's picture is kept there for a person to judge.
   void Shoot(std::string name) {
@@ -201,6 +262,14 @@ struct DialogsFit : test::OnlineStage {
     std::function<void()> open;
     std::function<void()> leave;  ///< Closes it, when its close button would do more than that here.
   };
+
+  /// A toast shows over whatever is open for a few seconds, as it does for a player, who then opens something else.
+  void LetToastsGo() {
+    const auto anyShown = [this] {
+      return std::ranges::any_of(Find("/Toasts").Children(), [](const Object* toast) { return toast->IsActive(); });
+    };
+    for (int frame = 0; frame < 600 && anyShown(); ++frame) RunFrames(1);
+  }
 
   /// The server's answers carry news that pops up over the game; it is checked on its own.
   void ClosePoppedUpNews() {
@@ -268,11 +337,15 @@ struct DialogsFit : test::OnlineStage {
          [this] {
            Find<PurchaseSheetDialog>("/Purchase Sheet").OnClickCancel();
            Find("/Shop/Dialog").SetActive(false);
-           RunFrames(2);
+           LetToastsGo();  // It says that the purchase was not made.
          }},
         {"/Offline/Dialog",
          [this] {
            device.handset.isOnline = false;
+           Find<CheckInternetConnection>("/Offline").CheckInternet();
+         },
+         [this] {  // Game time stands still while the phone is offline.
+           device.handset.isOnline = true;
            Find<CheckInternetConnection>("/Offline").CheckInternet();
          }},
         {"/Brand Powers/Dialog", [this] { Find<VantrelDialog>("/Brand Powers").OpenDialog(); }},
@@ -317,13 +390,22 @@ struct DialogsFit : test::OnlineStage {
          [this] {
            Find<LimitedPrizesItemReference>("/Limited Prizes/Dialog/Panel/List/Content/Ready/Prize").OnClickClaim();
          }},
-        // Last, as its stars fly to the wallet over whatever is shown after it. It waits its turn too.
+        // It waits its turn too. Its stars fly from it to their counter first, over it and whatever lies beside it.
         {"/Level Up/Dialog",
          [this] {
            Locate<PlayerLevelManager>()->AddXp(1'000);
            Show(Find("/Level Up/Dialog"));
+           RunSeconds(kStarsFlight);
          }},
     };
+  }
+
+  /// The terms come once the language is chosen, and it has gone.
+  std::vector<Opening> StartUpOpenings() {
+    return {{"/Terms/Dialog", [this] {
+               Find("/Language").SetActive(false);
+               Show(Find("/Terms/Dialog"));
+             }}};
   }
 
   /// One shape of the screen in one language, over the dialogs of a scene.
@@ -331,11 +413,15 @@ struct DialogsFit : test::OnlineStage {
     engine::Locale locale;
     const Shape& shape;
     const std::vector<Object*>& dialogs;
+    std::string where;  ///< The city or the scene, for the pictures' names.
     int shots = 0;
 
     void Report(const std::vector<std::string>& faults) const {
       for (const std::string& fault : faults)
-        ADD_FAILURE() << EnumName(locale) << " at " << shape.name << ": " << fault;
+        ADD_FAILURE() << EnumName(locale) << " at " << shape.name << " in " << where << ": " << fault;
+    }
+    std::string ShotName(std::string_view what) {
+      return fmt::format("{}_{}_{}_{:02}_{}", where, EnumName(locale), shape.name, ++shots, what);
     }
   };
 
@@ -369,10 +455,9 @@ struct DialogsFit : test::OnlineStage {
     open();
     RunFrames(12);  // Its rows are made and laid out, and its pop has begun.
     EXPECT_TRUE(dialog.IsActiveInScene()) << dialog.Path() << " did not open";
-    if (!shots.empty()) {
-      Shoot(fmt::format("{}_{}_{:02}_{}", EnumName(pass.locale), pass.shape.name, ++pass.shots, dialog.Path()));
-    }
+    if (!shots.empty()) Shoot(pass.ShotName(dialog.Path()));
     pass.Report(FaultsWithin(dialog));
+    if (dialog.IsActiveInScene()) pass.Report(CoversOver(dialog));
     if (dialog.IsActiveInScene()) RevealHidden(dialog, pass);
 
     const Object* close = dialog.Find("Panel/Close");
@@ -383,22 +468,59 @@ struct DialogsFit : test::OnlineStage {
       closes->Invoke();
     }
     for (const auto& [object, active] : std::views::reverse(before)) object->SetActive(active);
-    if (!device.handset.isOnline) {  // Game time stands still while the phone is offline.
-      device.handset.isOnline = true;
-      Find<CheckInternetConnection>("/Offline").CheckInternet();
-    }
     RunFrames(1);
+  }
+
+  /// Walks the player into the city's brand-coin room by its door and stands it on the kiosk's pad and at each trader
+  /// of the city, at every shape, and fails where the kiosk's display, or the button pinned over it, is not seen
+  /// whole, lies under the heads-up display or has a text that does not fit.
+  void CheckKiosks(engine::Locale locale, const std::string& where) {
+    std::vector<Object*> kiosks, places;
+    world.Root().ForEachBelow([&](Object& object) {
+      if (object.TryGet<VantrelPlaceController>()) {
+        kiosks.push_back(&object);
+        places.push_back(object.Find("Pad"));
+      }
+      if (object.TryGet<Trader>() && object.IsActiveInScene()) places.push_back(object.Find("Stand"));
+    });
+    Object& button = Find("/Canvas/Main/Brand Coin Kiosk");
+    const std::vector<Object*> noDialogs;
+    for (const Shape& shape : kShapes) {
+      world.Service<engine::Screen>().Resize(shape.width, shape.height);
+      Pass pass{locale, shape, noDialogs, where};
+      for (Object* kiosk : kiosks) {
+        Object& display = *kiosk->Find("Kiosk/Display");
+        for (Object* place : places) {
+          for (const char* door : {"Exit", "Enter"}) {
+            Locate<Player>()->GoTo(kiosk->Find(door)->Position());
+            RunFrames(3);  // The zone notices at the next physics step.
+          }
+          Locate<Player>()->GoTo(place->Position());
+          const Object& camera = Locate<CameraManager>()->Self();
+          for (int frame = 0; frame < 600 && glm::distance(camera.Position(), place->Position()) > 0.01f; ++frame) {
+            RunFrames(1);
+          }
+          RunSeconds(kHeadsUpSwap);
+          if (!shots.empty()) Shoot(pass.ShotName(place->Path()));
+          ASSERT_TRUE(display.IsActiveInScene()) << display.Path() << " is not shown in " << where;
+          pass.Report(FaultsWithin(display));
+          pass.Report(OffTheScreen(display));
+          pass.Report(CoversOver(display));
+          if (button.IsActiveInScene()) pass.Report(OffTheScreen(button));
+        }
+      }
+    }
   }
 
   /// Opens each dialog of the scene at every shape and fails at each text that does not fit: first as the game opens
   /// them, then any that the openings missed with the content of their data.
-  void CheckEveryDialog(engine::Locale locale, const std::vector<Opening>& openings,
+  void CheckEveryDialog(engine::Locale locale, const std::string& where, const std::vector<Opening>& openings,
                         std::span<const char* const> ownLayouts = {}) {
     std::vector<Object*> dialogs = TemplateDialogsIn(world.Root());
     for (const char* path : ownLayouts) dialogs.push_back(&Find(path));
     for (const Shape& shape : kShapes) {
       world.Service<engine::Screen>().Resize(shape.width, shape.height);
-      Pass pass{locale, shape, dialogs};
+      Pass pass{locale, shape, dialogs, where};
       std::set<std::string> opened;
       for (const Opening& opening : openings) {
         Check(pass, Find(opening.dialog), opening.open, opening.leave);
@@ -423,33 +545,60 @@ TEST_F(DialogsFit, EveryDialogFitsEveryScreenInBothLanguagesInEveryCity) {
   }
   Store("GAME_DATA", fmt::format(R"({{"mapData": [{}]}})", cities));
   Store("CONVERTED_GAME_DATA", "true");
-  for (const engine::Locale locale : {engine::Locale::en, engine::Locale::fa}) {
-    world.Service<engine::Localization>().Select(locale);
+  const auto play = [this](engine::Locale locale) {
+    // The answer is there before the scene asks for the store's catalogue as it wakes.
+    server.AnswerWith({.body = InLanguage(kLists, locale)});
+    WalletStage::Play();
+    Await();
+    ClosePoppedUpNews();
+  };
+  const auto eachCity = [&](const std::function<void(int)>& check) {
     for (int city = 0;; ++city) {
-      // The answer is there before the scene asks for the store's catalogue as it wakes.
-      server.AnswerWith({.body = InLanguage(kLists, locale)});
-      WalletStage::Play();
-      Await();
-      ClosePoppedUpNews();
-      PlayerServerData& account = *ServerManager::PlayerServerData;
-      account.authDone = 1;
-      account.vtRegistered = 1;
-      account.starCoins = 12'000;
-      account.nickName = "WWWWWWWWWWWWWWWWWWWW";  // The longest name there may be, in the widest letters.
-      account.referralReward = 1'250'000;
       SCOPED_TRACE(fmt::format("city {}", city));
-      CheckEveryDialog(locale, GameOpenings(), kOwnLayouts);
-
+      check(city);
       const auto& all = Locate<CityManager>()->CityInfos;
       ASSERT_LE(Count(all), kMostCities);
       if (city + 1 == Count(all)) break;
       GameDataLoader::SetActiveCityId(all[city + 1]->Id);
     }
     GameDataLoader::SetActiveCityId(Locate<CityManager>()->CityInfos.front()->Id);
+  };
 
-    world.Service<engine::Scenes>().LoadNow("Splash Screen");  // The language and the terms.
+  for (const engine::Locale locale : {engine::Locale::en, engine::Locale::fa}) {
+    world.Service<engine::Localization>().Select(locale);
+    eachCity([&](int city) {
+      play(locale);
+      PlayerServerData& account = *ServerManager::PlayerServerData;
+      account.authDone = 1;
+      account.vtRegistered = 1;
+      account.starCoins = 12'000;
+      account.nickName = "WWWWWWWWWWWWWWWWWWWW";  // The longest name there may be, in the widest letters.
+      account.referralReward = 1'250'000;
+      CheckEveryDialog(locale, fmt::format("city{}", city), GameOpenings(), kOwnLayouts);
+    });
+  }
+
+  // The brand-coin kiosks, in finished cities, where each works.
+  for (const auto& progress : GameDataLoader::Record().mapData) progress->mapCompleted = true;
+  eachCity([&](int city) {
+    for (const engine::Locale locale : {engine::Locale::en, engine::Locale::fa}) {
+      world.Service<engine::Localization>().Select(locale);
+      play(locale);
+      CheckKiosks(locale, fmt::format("city{}", city));
+    }
+  });
+
+  for (const engine::Locale locale : {engine::Locale::en, engine::Locale::fa}) {
+    world.Service<engine::Localization>().Select(locale);
+    // The language and the terms, over the splash picture once the logo has gone, as a player sees them. Offline,
+    // the start-up waits there with its button to try again, and goes no further.
+    device.handset.isOnline = false;
+    world.Service<engine::Scenes>().LoadNow("Splash Screen");
     RunFrames(3);
-    CheckEveryDialog(locale, {});
+    for (int frame = 0; frame < 600 && Find("/Logo/Page").IsActiveInScene(); ++frame) RunFrames(1);
+    RunFrames(12);
+    ASSERT_FALSE(Find("/Logo/Page").IsActiveInScene()) << "the logo did not end";
+    CheckEveryDialog(locale, "start-up", StartUpOpenings());
   }
 }
 

@@ -202,7 +202,7 @@ TEST_F(Boards, TheFriendsListShowsOnceItIsInAndMarksThoseNotRegistered) {
   }
   ASSERT_THAT(rows, SizeIs(2));
   EXPECT_EQ(rows[0]->Find("Name")->Get<engine::Label>().Text(), "\u202eMina\u200f {0}");
-  EXPECT_EQ(rows[0]->Find("Coins/Label")->Get<engine::Label>().Text(), "12000");
+  EXPECT_EQ(rows[0]->Find("Coins/Label")->Get<engine::Label>().Text(), "12,000");
   EXPECT_EQ(rows[1]->Find("Rank")->Get<engine::Label>().Text(), "2");
   EXPECT_TRUE(rows[0]->Find("Verified")->IsActiveInScene());
   EXPECT_FALSE(rows[1]->Find("Verified")->IsActiveInScene());

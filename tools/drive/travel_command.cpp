@@ -1,7 +1,9 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <functional>
 
+#include "engine/data/actions.h"
 #include "engine/ui/inspection.h"
 #include "framework/progress/game_data_loader.h"
 #include "framework/registry/service_locator.h"
@@ -18,6 +20,7 @@ namespace {
 
 using namespace pelmora;
 
+constexpr std::string_view kOpenMap = "MapManager.OnClickShowMap";
 constexpr double kLongestWait = 30;  ///< Seconds for the map to open or a city to load.
 
 void RunUntil(Driver& driver, const std::function<bool()>& done, std::string_view what) {
@@ -34,6 +37,20 @@ engine::Object* Reachable(std::string_view call) {
     if (engine::PixelThatReaches(*object)) return object;
   }
   return nullptr;
+}
+
+/// The map button's own switch is the city's: it is off until the city opens the next. Anything else that keeps a tap
+/// from it, such as a dialog over it, is named.
+std::string WhyNoMapButton(Driver& driver) {
+  Object* button = nullptr;
+  driver.World().Root().ForEachBelow([&](Object& object) {
+    const engine::Actions* actions = engine::ActionsOf(object);
+    if (button || !actions || !object.IsActive()) return;
+    const auto opensMap = [](const engine::Actions::Action& action) { return action.label == kOpenMap; };
+    if (std::ranges::any_of(actions->All(), opensMap)) button = &object;
+  });
+  if (!button) return "the map button is not shown: the city has not opened the next yet";
+  return "the map button " + engine::WhyUnreachable(*button);
 }
 
 Object& PlaceOf(Driver& driver, int index) {
@@ -56,8 +73,8 @@ Json Travel(Driver& driver, Arguments& arguments) {
   const int id = cities->CityInfos[index]->Id;
   if (GameDataLoader::ActiveCityId() == id) throw Failure(fmt::format("the game is in city {} already", index));
 
-  Object* mapButton = Reachable("MapManager.OnClickShowMap");
-  if (!mapButton) throw Failure("the map button is not shown: the city has not opened the next yet");
+  Object* mapButton = Reachable(kOpenMap);
+  if (!mapButton) throw Failure(WhyNoMapButton(driver));
   driver.finger.Tap(*mapButton);
   RunUntil(
       driver, [] { return Reachable("MapItemsController.OnClickCloseMap") != nullptr; }, "the map's opening");

@@ -4,6 +4,7 @@
 
 #include "engine/ui/label.h"
 #include "framework/audio/audio_manager.h"
+#include "framework/prices/number_text.h"
 #include "framework/progress/game_data_loader.h"
 #include "framework/registry/service_locator.h"
 #include "game/events/trade_room/trade_chart.h"
@@ -63,11 +64,11 @@ int TradeEventRoom::DefaultPrice() const {
 }
 
 void TradeEventRoom::OnSetPropertyTexts() {
-  moneyTradeCountText->SetText(std::to_string(moneyPlaceControllerForTrade->MoneyCount));
+  moneyTradeCountText->SetText(ToKMBFormat(moneyPlaceControllerForTrade->MoneyCount));
 }
 
 void TradeEventRoom::ResetEventData() {
-  moneyCostCountText->SetText("0/" + std::to_string(MoneyPlaceControllerForRoomCost->Capacity));
+  moneyCostCountText->SetText("0/" + ToKMBFormat(MoneyPlaceControllerForRoomCost->Capacity));
   ItemStorageForRoomCost->Self().SetActive(true);
   MoneyPlaceControllerForRoomCost->Self().SetActive(true);
   doorGuard->SetActive(true);
@@ -77,7 +78,7 @@ void TradeEventRoom::ResetEventData() {
 void TradeEventRoom::OnCheckForStartEvent() {
   MoneyPlaceController& feeMoney = *MoneyPlaceControllerForRoomCost;
   LimitedStorage& feeItems = *ItemStorageForRoomCost;
-  moneyCostCountText->SetText(std::to_string(feeMoney.MoneyCount) + "/" + std::to_string(feeMoney.Capacity));
+  moneyCostCountText->SetText(ToKMBFormat(feeMoney.MoneyCount) + "/" + ToKMBFormat(feeMoney.Capacity));
   // Every coin of the fee must have landed before it is moved on.
   if (feeItems.ReadyItemCount() < feeItems.Capacity || !feeMoney.IsFull() || ActiveEvent) return;
 
@@ -113,7 +114,7 @@ void TradeEventRoom::OnFrame() {
 void TradeEventRoom::StepPrice() {
   const TradePriceRange range = TradePriceRange::Around(price, minRandom, maxRandom, *tradeEventInfo);
   price = Random().Range(range.low, range.high);
-  priceText->SetText(std::to_string(price));
+  priceText->SetText(ToKMBFormat(price));
   tradeChart->SetChart(price);
 }
 

@@ -41,6 +41,31 @@ TEST_F(Layouts, APinnedButtonFollowsItsPointAndStaysWhollyOnTheScreen) {
   }
 }
 
+// A display in the world that must be read slides in from the edge while its place is on the screen, with a margin,
+// and goes off with the world once its place has; another is left where the world puts it.
+TEST_F(Layouts, AWorldCanvasThatKeepsOnTheScreenIsSeenWholeWhileItsPlaceIsOnIt) {
+  Show("", R"(
+- {name: Eye, Camera: {size: 5}}
+- {name: Sign, at: [0, 0, 5], WorldCanvas: {size: [100, 50], keepOnScreen: true}, Image: {}}
+- {name: Plain, at: [0, 0, 5], WorldCanvas: {size: [100, 50]}, Image: {}})");
+  // 96 pixels to a unit; the screen is 5.625 units across, and each canvas 192 by 96 pixels.
+  const auto pixelsAt = [&](const std::string& name, Vec3 place) {
+    Find("/" + name).SetPosition(place);
+    RunFrames(1);
+    return Find<Rect>("/" + name).PixelBox();
+  };
+  const std::tuple<Vec3, float, float> cases[] = {
+      {{0, 0, 5}, 174, 432},       // In the middle.
+      {{2.5, 0, 5}, 340, 432},     // Its place is near the right edge.
+      {{3.3125, 0, 5}, 388, 432},  // Its place is half a unit beyond it.
+      {{-2.5, 4.8, 5}, 8, 856},    // Near the top left corner.
+  };
+  for (const auto& [place, left, bottom] : cases) {
+    EXPECT_THAT(pixelsAt("Sign", place), IsAt(left, bottom, 192, 96)) << place.x << ", " << place.y;
+  }
+  EXPECT_THAT(pixelsAt("Plain", {2.5, 0, 5}), IsAt(414, 432, 192, 96));
+}
+
 TEST_F(Layouts, ARowSharesItsRoomSkipsHiddenChildrenAndMirrorsForPersian) {
   Show(
       R"({name: Row, Rect: {anchor: BottomLeft, size: [400, 60]}, Row: {padding: [10, 0, 30, 0], spacing: 5}, children: [

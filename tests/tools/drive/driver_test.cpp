@@ -87,5 +87,19 @@ TEST_F(Driving, AGameKilledInTheMiddleOfARunStartsAgainAtMostAMinuteBackOnTheCal
   EXPECT_GT(restarted, killedAt - 60'000);
 }
 
+TEST_F(Driving, TravelSaysWhatKeepsItFromTheMapButton) {
+  Driver driver({.device = {.dataDir = folder.Path()}});
+  ASSERT_EQ(*driver.Execute("enter en").Find("ok"), true);
+  EXPECT_THAT(driver.Execute("travel 1").Text(), HasSubstr("the city has not opened the next yet"));
+
+  // As once the next city is open: a dialog over the button is named, and so is a view that hides the heads-up display.
+  driver.World().Root().Find("/Canvas/Main/Hud/Menu/Map")->SetActive(true);
+  ASSERT_EQ(*driver.Execute("tap GameSettingsDialog.OpenDialog").Find("ok"), true);
+  EXPECT_THAT(driver.Execute("travel 1").Text(), HasSubstr("the map button is covered by /Settings/Dialog"));
+  ASSERT_EQ(*driver.Execute("tap GameSettingsDialog.CloseDialog").Find("ok"), true);
+  driver.World().Root().Find("/Canvas/Main")->SetActive(false);
+  EXPECT_THAT(driver.Execute("travel 1").Text(), HasSubstr("the map button is hidden with /Canvas/Main"));
+}
+
 }  // namespace
 }  // namespace drive

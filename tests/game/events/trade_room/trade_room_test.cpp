@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "framework/prices/number_text.h"
 #include "framework/shell/camera_manager.h"
 #include "game/simulation/storages/item_storage.h"
@@ -210,6 +212,22 @@ TEST_F(TradeRoom, TheEndMovesWhatIsLeftToTheRewardsAndWalksThePlayerOut) {
   StandOn("Trade Room/Reward Money");
   Wait(0.5);
   EXPECT_EQ(Money(), wallet + 160);
+}
+
+TEST_F(TradeRoom, ItsSignShowsTheCapitalShortAndItsEndDialogSetsThousandsApart) {
+  Open("steady");
+  StartTrading();
+  Pile("Capital/Pile").AddMoney(12'450, false);
+  Room().price = 1'500;
+  GoIn("Sell");
+  Wait(0.1);  // One sale.
+  EXPECT_EQ(Capital(), 14'000);
+  EXPECT_EQ(Text("/City/Trade Room/Capital/Count"), "14K");
+
+  Shown("/Trade End").Get<EndTradeEventDialog>().Show(1'250, 3'400'000, 0, 98'765'000);
+  const std::pair<const char*, const char*> lines[] = {
+      {"Before/Coins", "1,250"}, {"Before/Money", "3,400,000"}, {"After/Coins", "0"}, {"After/Money", "98,765,000"}};
+  for (const auto& [line, text] : lines) EXPECT_EQ(Text(fmt::format("/Trade End/Dialog/Panel/{}/Label", line)), text);
 }
 
 TEST_F(TradeRoom, TheRewardsAreKeptAcrossARestartUntilTheyAreCollected) {
