@@ -8,18 +8,13 @@
 #include <set>
 
 #include "engine/data/actions.h"
-#include "engine/render/camera.h"
-#include "engine/render/particle_system.h"
 #include "engine/render/picture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
-#include "engine/ui/image.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/label.h"
-#include "engine/ui/pop.h"
 #include "engine/ui/rect.h"
-#include "engine/ui/vector_image.h"
 #include "framework/device/purchase_sheet_dialog.h"
 #include "framework/device/rating_dialog.h"
 #include "framework/progress/game_data_loader.h"
@@ -62,6 +57,7 @@
 #include "online/registration/phone_register_dialog.h"
 #include "online/registration/warning_vantrel_register_dialog.h"
 #include "online/server/server_manager.h"
+#include "tests/look/covering.h"
 #include "tests/online/online_stage.h"
 
 namespace pelmora {
@@ -162,16 +158,6 @@ const NewsItem kLongNews{.id = 9,
                          .actionText = "Read the rules",
                          .isPopup = 1};
 
-/// Every dialog of a scene that is made from the dialog template: a veil that pops over a panel with a ribbon.
-std::vector<Object*> TemplateDialogsIn(Object& root) {
-  std::vector<Object*> dialogs;
-  root.ForEachBelow([&](Object& object) {
-    Object* panel = object.TryGet<engine::Pop>() ? object.Find("Panel") : nullptr;
-    if (panel && panel->Find("Ribbon")) dialogs.push_back(&object);
-  });
-  return dialogs;
-}
-
 /// The dialogs that are laid out by hand: low on the screen, so that the game shows above them, or a hint.
 constexpr const char* kOwnLayouts[] = {"/Player Skins/Dialog", "/Building Skins/Dialog", "/Purchase Sheet/Sheet",
                                        "/Lessons/Walk Lesson"};
@@ -196,40 +182,6 @@ std::vector<std::string> FaultsWithin(const Object& dialog, bool showsText = tru
   }
   if (showsText && texts == 0)
     faults.push_back(fmt::format("{} shows no text: it is hidden or has faded out", dialog.Path()));
-  return faults;
-}
-
-/// Whether something of the object is drawn: a picture or a text, and not only a layout or a fade.
-bool IsPainted(const Object& object) {
-  return object.TryGet<engine::Image>() || object.TryGet<engine::Label>() || object.TryGet<engine::VectorImage>();
-}
-
-/// What lies over the dialog's panel in its picture, drawn after it and outside it: a dialog must be what a player
-/// sees.
-std::vector<std::string> CoversOver(Object& dialog) {
-  Object* face = dialog.Find("Panel");
-  const engine::Box faceBox = (face ? *face : dialog).Get<engine::Rect>().PixelBox();
-  bool below = true;
-  for (const auto& [rect, pixels] : engine::ShownWidgets()) {
-    Object& object = rect->Self();
-    if (object.IsWithin(dialog)) {
-      below = false;
-    } else if (!below && IsPainted(object) && !pixels.Within(faceBox).IsEmpty()) {
-      return {fmt::format("{} lies over {}", object.Path(), dialog.Path())};
-    }
-  }
-  // Particles that nothing hides, such as gains flying to their counter, are drawn over the interface too.
-  std::vector<std::string> faults;
-  engine::World::Current().Root().ForEachBelow([&](Object& object) {
-    auto* particles = object.TryGet<engine::ParticleSystem>();
-    const engine::Camera* camera = particles ? engine::Camera::Seeing(object.layer) : nullptr;
-    if (!camera || !particles->onTop || !object.IsActiveInScene() || !faults.empty()) return;
-    for (const engine::Particle& particle : particles->Particles()) {
-      if (!faceBox.Contains(engine::Vec2(camera->WorldToScreen(particle.position)))) continue;
-      faults.push_back(fmt::format("the particles of {} fly over {}", object.Path(), dialog.Path()));
-      return;
-    }
-  });
   return faults;
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Object;
+}
+
+namespace pelmora {
+
+/// Every dialog of a scene that is made from the dialog template: a veil that pops over a panel with a ribbon.
+std::vector<engine::Object*> TemplateDialogsIn(engine::Object& root);
+
+/// What lies over the dialog's panel in its picture, drawn after it and outside it: a dialog must be what a player
+/// sees.
+std::vector<std::string> CoversOver(engine::Object& dialog);
+
+}  // namespace pelmora
