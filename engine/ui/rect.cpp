@@ -113,6 +113,11 @@ void Rect::Occupy(const Box& place) {
 void Rect::OnBound() { PlaceRoughly(); }
 void Rect::OnWake() { PlaceRoughly(); }
 
+// While it was switched off, the layout passed it by: had its parent changed size meanwhile, as when the window turns,
+// the next layout would move it by as much, and undo a place that code gives it as it is shown (the stick's ring,
+// put under the finger). It follows its anchor now instead.
+void Rect::OnEnable() { PlaceRoughly(); }
+
 void Rect::ArrangeChildren() {
   Widget* arranger = Arranger();
   if (arranger) arranger->Arrange();

@@ -90,6 +90,7 @@ class Rect : public Component {
  protected:
   void OnBound() override;
   void OnWake() override;
+  void OnEnable() override;
   void ArrangeChildren();
 
   Vec2 actualSize{0, 0};

@@ -30,7 +30,10 @@ void JoystickSizeController::Resize() {
   handle->SetSizeDelta(Vec2(screen.x / 6));
 }
 
-void NewContentSizeFitter::OnEnable() { Refresh(kSettleSeconds); }
+void NewContentSizeFitter::OnEnable() {
+  Rect::OnEnable();
+  Refresh(kSettleSeconds);
+}
 
 void NewContentSizeFitter::Refresh(float delay) { After(delay, {this, &NewContentSizeFitter::MarkLayoutDirty}); }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/rect.h"
 #include "framework/registry/service_locator.h"
 #include "game/progression/cities/city_info.h"
 #include "game/progression/cities/city_manager.h"
@@ -13,13 +14,20 @@ constexpr float kSwapSeconds = 1;
 
 }  // namespace
 
-void UIManager::UIReference::Initialize() { defaultPosition = transform->Position(); }
+// Kept from its anchor rather than as a place in the world, so that it stays right when the window changes shape
+// and the layout moves the anchor.
+void UIManager::UIReference::Initialize() { defaultPosition = engine::Rect::Of(*transform).AnchoredPosition(); }
 
 void UIManager::UIReference::Show() { Animate(1, defaultPosition); }
 
+// One world unit away from the middle of the canvas, measured as the screen is now.
 void UIManager::UIReference::Hide() {
   const Vec3 inward = engine::Normalized(canvasTransform->Position() - transform->Position());
-  Animate(0, defaultPosition - Vec2(inward));
+  const Vec3 here = transform->Position();
+  const Object& parent = *transform->Parent();
+  Vec2 outward(parent.ToLocal(here - Vec3(Vec2(inward), 0)) - parent.ToLocal(here));
+  if (engine::Rect::Of(*transform).IsMirrored()) outward.x = -outward.x;
+  Animate(0, defaultPosition + outward);
 }
 
 void UIManager::UIReference::Settle() {
@@ -31,7 +39,7 @@ void UIManager::UIReference::Animate(float alpha, Vec2 position) {
   canvasTween.Kill();
   canvasTween = canvasGroup->FadeTo(alpha, kSwapSeconds);
   moveTween.Kill();
-  moveTween = engine::tween::Move(*transform, Vec3(position, 0), kSwapSeconds);
+  moveTween = engine::Rect::Of(*transform).SlideTo(position, kSwapSeconds);
 }
 
 void UIManager::OnWake() {

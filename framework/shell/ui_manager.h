@@ -18,7 +18,7 @@ class UIManager : public Component {
   /// A panel that fades and slides away from the middle of its canvas to hide.
   class UIReference {
    public:
-    /// Takes the panel's present place as the one at which it shows.
+    /// Takes the panel's present place, from its anchor, as the one at which it shows.
     void Initialize();
     void Show();
     void Hide();
@@ -32,7 +32,7 @@ class UIManager : public Component {
     Ref<Object> canvasTransform;
     Ref<engine::CanvasGroup> canvasGroup;
     Ref<Object> transform;
-    Vec2 defaultPosition{0, 0};
+    Vec2 defaultPosition{0, 0};  ///< From its anchor, as the layout keeps it.
     engine::Tween moveTween, canvasTween;
 
     BIND_FIELDS(canvasTransform, canvasGroup, transform)

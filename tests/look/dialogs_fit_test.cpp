@@ -425,7 +425,8 @@ struct DialogsFit : test::OnlineStage {
 
   /// Walks the player into the city's brand-coin room by its door and stands it on the kiosk's pad and at each trader
   /// of the city, at every shape, and fails where the kiosk's display, or the button pinned over it, is not seen
-  /// whole, lies under the heads-up display or has a text that does not fit.
+  /// whole, lies under the heads-up display or has a text that does not fit, and where the room's heads-up panel is
+  /// not seen whole.
   void CheckKiosks(engine::Locale locale, const std::string& where) {
     std::vector<Object*> kiosks, places;
     world.Root().ForEachBelow([&](Object& object) {
@@ -436,6 +437,7 @@ struct DialogsFit : test::OnlineStage {
       if (object.TryGet<Trader>() && object.IsActiveInScene()) places.push_back(object.Find("Stand"));
     });
     Object& button = Find("/Canvas/Main/Brand Coin Kiosk");
+    Object& roomPanel = Find("/Canvas/Main/Hud/Brand Room");  // The room's own buttons, which take the menu's place.
     const std::vector<Object*> noDialogs;
     for (const Shape& shape : kShapes) {
       world.Service<engine::Screen>().Resize(shape.width, shape.height);
@@ -459,6 +461,7 @@ struct DialogsFit : test::OnlineStage {
           pass.Report(OffTheScreen(display));
           pass.Report(CoversOver(display));
           if (button.IsActiveInScene()) pass.Report(OffTheScreen(button));
+          pass.Report(OffTheScreen(roomPanel));
         }
       }
     }

@@ -5,7 +5,7 @@ namespace drive {
 
 class Driver;
 
-/// wait, pause, resume, quit, shot, stats.
+/// wait, pause, resume, quit, shot, resize, stats.
 void AddRunCommands(Driver& driver);
 
 /// state, get, expect.

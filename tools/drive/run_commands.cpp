@@ -1,9 +1,14 @@
 #include <unistd.h>
 
+#include <fmt/core.h>
+
+#include <cmath>
 #include <fstream>
 
 #include "engine/data/scenes.h"
+#include "engine/render/picture.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "tools/drive/commands.h"
 #include "tools/drive/driver.h"
@@ -44,6 +49,23 @@ Json Shot(Driver&, Arguments& arguments) {
   return {};
 }
 
+/// `resize WxH`: the window takes another shape while the game runs, as a player's may.
+Json Resize(Driver&, Arguments& arguments) {
+  const std::string_view size = arguments.Rest();
+  const size_t cross = size.find('x');
+  const std::optional<double> width = ParseNumber(size.substr(0, cross));
+  const std::optional<double> height =
+      cross == std::string_view::npos ? std::nullopt : ParseNumber(size.substr(cross + 1));
+  const auto isSide = [](std::optional<double> side) {
+    return side && *side >= 1 && *side <= engine::Picture::kLargestSide && *side == std::floor(*side);
+  };
+  if (!isSide(width) || !isSide(height)) {
+    throw Failure(fmt::format("write the size as 540x960, with up to {} a side", engine::Picture::kLargestSide));
+  }
+  engine::Service<engine::Screen>().Resize(static_cast<int>(*width), static_cast<int>(*height));
+  return {};
+}
+
 Json Stats(Driver& driver, Arguments& arguments) {
   arguments.End();
   int objects = -1;  // The root is not of the scene.
@@ -69,6 +91,7 @@ void AddRunCommands(Driver& driver) {
   driver.Add("resume", SetPaused<false>);
   driver.Add("quit", Quit);
   driver.Add("shot", Shot);
+  driver.Add("resize", Resize);
   driver.Add("stats", Stats);
 }
 

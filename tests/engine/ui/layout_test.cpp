@@ -27,6 +27,26 @@ TEST_F(Layouts, AnchorsFollowTheScreenAndKeepOutOfTheNotch) {
   EXPECT_THAT(Pixels("Foot"), IsAt(5, 5, 710, 50));
 }
 
+// The stick's ring is hidden until a finger comes down, and then put under it: a turn of the window while it was hidden
+// must not move it away from the finger. What is placed from its anchor comes back at its anchor.
+TEST_F(Layouts, WhatWasHiddenWhileTheScreenChangedShapeShowsWhereCodeOrItsAnchorPutsIt) {
+  Show(R"({name: Area, Rect: {anchor: Fill, pivot: [0.5, 0]}, children: [
+            {name: Ring, Rect: {size: 100}},
+            {name: Note, at: [0, -50], Rect: {anchor: Top, size: [200, 40]}}]})");
+  Object &ring = Find("/Canvas/Area/Ring"), &note = Find("/Canvas/Area/Note");
+  ring.SetActive(false);
+  note.SetActive(false);
+  Service<Screen>().Resize(540, 1260);
+  RunFrames(1);
+
+  ring.SetActive(true);
+  ring.SetLocalPosition({Find<Rect>("/Canvas/Area").PixelToLocal({100, 200}), 0});
+  note.SetActive(true);
+  RunFrames(1);
+  EXPECT_THAT(Pixels("Area/Ring"), IsAt(50, 150, 100, 100));
+  EXPECT_THAT(Pixels("Area/Note"), IsAt(170, 1170, 200, 40));
+}
+
 TEST_F(Layouts, APinnedButtonFollowsItsPointAndStaysWhollyOnTheScreen) {
   Show("{name: Pin, Rect: {anchor: Center, size: 64, free: true}}");
   Rect& pin = Find<Rect>("/Canvas/Pin");

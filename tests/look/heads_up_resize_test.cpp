@@ -1,0 +1,139 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "engine/render/screen.h"
+#include "engine/text/localization.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/rect.h"
+#include "framework/progress/game_data_loader.h"
+#include "framework/shell/ui_manager.h"
+#include "game/progression/cities/city_manager.h"
+#include "online/server/server_manager.h"
+#include "tests/online/online_stage.h"
+
+namespace pelmora {
+namespace {
+
+using engine::Box;
+using engine::Object;
+
+/// Seconds in which the heads-up display has swapped its panels for those of the brand-coin room, or back.
+constexpr double kSwap = 1.1;
+
+/// A window may be any of these, and change from one to another while the game runs.
+struct Shape {
+  const char* name;
+  int width, height;
+};
+constexpr Shape kShapes[] = {{"9:21", 540, 1260}, {"9:16", 540, 960}, {"3:4", 720, 960}};
+
+/// Where each widget of the heads-up display lies on the screen, by its path.
+using Places = std::map<std::string, Box>;
+
+/// The heads-up display as the player sees it: out of the room, in it, and out again.
+struct Views {
+  Places outside, inRoom, backOutside;
+};
+
+struct HeadsUpAfterResize : test::OnlineStage {
+  static Places HeadsUp() {
+    Places places;
+    for (const auto& [rect, pixels] : engine::ShownWidgets()) {
+      const std::string path = rect->Self().Path();
+      if (path.starts_with("/Canvas/")) places[path] = rect->PixelBox();
+    }
+    return places;
+  }
+
+  Views Look() {
+    UIManager& ui = *Locate<UIManager>();
+    Views views;
+    RunSeconds(kSwap);  // Counters that bumped as the scene came have come to rest.
+    views.outside = HeadsUp();
+    ui.ChangeStateVantrelRoom(true);
+    RunSeconds(kSwap);
+    views.inRoom = HeadsUp();
+    ui.ChangeStateVantrelRoom(false);
+    RunSeconds(kSwap);
+    views.backOutside = HeadsUp();
+    return views;
+  }
+
+  /// Every widget of a fresh start is where it was then, and on the screen; and nothing else has come.
+  static void Compare(const Places& fresh, const Places& resized, const Shape& shape, const std::string& what) {
+    const engine::Vec2 screen(shape.width, shape.height);
+    constexpr float kRounding = 0.5f;
+    for (const auto& [path, box] : resized) {
+      const auto found = fresh.find(path);
+      if (found == fresh.end()) {
+        ADD_FAILURE() << what << ": " << path << " shows, and does not on a fresh start";
+        continue;
+      }
+      const Box& want = found->second;
+      EXPECT_LT(glm::distance(box.min, want.min) + glm::distance(box.max, want.max), 1)
+          << what << ": " << path
+          << fmt::format(" lies at {:.0f}, {:.0f} to {:.0f}, {:.0f}", box.min.x, box.min.y, box.max.x, box.max.y)
+          << fmt::format(" and a fresh start puts it at {:.0f}, {:.0f} to {:.0f}, {:.0f}", want.min.x, want.min.y,
+                         want.max.x, want.max.y);
+      if (path.starts_with("/Canvas/Main/Hud/")) {
+        EXPECT_TRUE(box.min.x >= -kRounding && box.min.y >= -kRounding && box.max.x <= screen.x + kRounding &&
+                    box.max.y <= screen.y + kRounding)
+            << what << ": " << path << " runs off the screen";
+      }
+    }
+    for (const auto& [path, box] : fresh) {
+      if (!resized.contains(path)) ADD_FAILURE() << what << ": " << path << " has gone";
+    }
+  }
+};
+
+TEST_F(HeadsUpAfterResize, EveryWidgetOverTheGameLiesWhereAFreshStartPutsItInAndOutOfTheBrandCoinRoom) {
+  ServerManager::LocalIp->iran = true;  // The edition that has the brand-coin room.
+  constexpr int kMostCities = 6;
+  std::string cities;
+  for (int id = 0; id < kMostCities; ++id) {
+    cities += fmt::format(R"({}{{"id": {}, "buildingCompletedCount": 12}})", id ? "," : "", id);
+  }
+  Store("GAME_DATA", fmt::format(R"({{"mapData": [{}]}})", cities));
+  Store("CONVERTED_GAME_DATA", "true");
+
+  for (int city = 0;; ++city) {
+    for (const engine::Locale locale : {engine::Locale::en, engine::Locale::fa}) {
+      world.Service<engine::Localization>().Select(locale);
+      const std::string where = fmt::format("city {} in {}", city, EnumName(locale));
+      // At each shape: a fresh start there, then the same game once the window has taken each other shape.
+      std::map<const Shape*, Views> fresh;
+      struct Resized {
+        const Shape *from, *to;
+        Views views;
+      };
+      std::vector<Resized> resized;
+      for (const Shape& start : kShapes) {
+        world.Service<engine::Screen>().Resize(start.width, start.height);
+        Play();
+        fresh[&start] = Look();
+        for (const Shape& shape : kShapes) {
+          if (&shape == &start) continue;
+          world.Service<engine::Screen>().Resize(shape.width, shape.height);
+          resized.push_back({&start, &shape, Look()});
+        }
+      }
+      for (const auto& [from, to, views] : resized) {
+        const Views& want = fresh[to];
+        const std::string what = fmt::format("{}, at {} after {}", where, to->name, from->name);
+        Compare(want.outside, views.outside, *to, what + ", out of the room");
+        Compare(want.inRoom, views.inRoom, *to, what + ", in the room");
+        Compare(want.backOutside, views.backOutside, *to, what + ", out of the room again");
+      }
+    }
+    const auto& all = Locate<CityManager>()->CityInfos;
+    ASSERT_LE(Count(all), kMostCities);
+    if (city + 1 == Count(all)) break;
+    GameDataLoader::SetActiveCityId(all[city + 1]->Id);
+  }
+}
+
+}  // namespace
+}  // namespace pelmora
