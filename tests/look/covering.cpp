@@ -11,6 +11,8 @@
 #include "engine/ui/pop.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/vector_image.h"
+#include "framework/saves/save_manager.h"
+#include "platform/json/json.h"
 
 namespace pelmora {
 
@@ -59,6 +61,16 @@ std::vector<std::string> CoversOver(Object& dialog) {
     }
   });
   return faults;
+}
+
+void StoreEveryCityHalfBuilt() {
+  std::string cities;
+  for (int id = 0; id < kMostCities; ++id) {
+    cities += fmt::format(R"({}{{"id": {}, "buildingCompletedCount": 12}})", id ? "," : "", id);
+  }
+  SaveManager::Save(SaveManager::GameData,
+                    platform::Json::Parse(fmt::format(R"({{"mapData": [{}]}})", cities)).value());
+  SaveManager::Save(SaveManager::ConvertedGameData, true);
 }
 
 }  // namespace pelmora

@@ -16,4 +16,11 @@ std::vector<engine::Object*> TemplateDialogsIn(engine::Object& root);
 /// sees.
 std::vector<std::string> CoversOver(engine::Object& dialog);
 
+/// More cities than the game has: a look test goes through them until the game lacks one.
+constexpr int kMostCities = 6;
+
+/// Saves every city that the game may have as half built, so that each one opens with its rooms, its buildings'
+/// looks and its heads-up panels; a city that the game lacks is left alone.
+void StoreEveryCityHalfBuilt();
+
 }  // namespace pelmora

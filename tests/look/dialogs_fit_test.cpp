@@ -493,13 +493,7 @@ struct DialogsFit : test::OnlineStage {
 TEST_F(DialogsFit, EveryDialogFitsEveryScreenInBothLanguagesInEveryCity) {
   ServerManager::LocalIp->iran = true;  // The edition that has every dialog.
   // Cities half built, so that their buildings offer their looks. A city that the game lacks is left alone.
-  constexpr int kMostCities = 6;
-  std::string cities;
-  for (int id = 0; id < kMostCities; ++id) {
-    cities += fmt::format(R"({}{{"id": {}, "buildingCompletedCount": 12}})", id ? "," : "", id);
-  }
-  Store("GAME_DATA", fmt::format(R"({{"mapData": [{}]}})", cities));
-  Store("CONVERTED_GAME_DATA", "true");
+  StoreEveryCityHalfBuilt();
   const auto play = [this](engine::Locale locale) {
     // The answer is there before the scene asks for the store's catalogue as it wakes.
     server.AnswerWith({.body = InLanguage(kLists, locale)});

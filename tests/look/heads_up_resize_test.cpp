@@ -11,6 +11,7 @@
 #include "framework/shell/ui_manager.h"
 #include "game/progression/cities/city_manager.h"
 #include "online/server/server_manager.h"
+#include "tests/look/covering.h"
 #include "tests/online/online_stage.h"
 
 namespace pelmora {
@@ -91,13 +92,7 @@ struct HeadsUpAfterResize : test::OnlineStage {
 
 TEST_F(HeadsUpAfterResize, EveryWidgetOverTheGameLiesWhereAFreshStartPutsItInAndOutOfTheBrandCoinRoom) {
   ServerManager::LocalIp->iran = true;  // The edition that has the brand-coin room.
-  constexpr int kMostCities = 6;
-  std::string cities;
-  for (int id = 0; id < kMostCities; ++id) {
-    cities += fmt::format(R"({}{{"id": {}, "buildingCompletedCount": 12}})", id ? "," : "", id);
-  }
-  Store("GAME_DATA", fmt::format(R"({{"mapData": [{}]}})", cities));
-  Store("CONVERTED_GAME_DATA", "true");
+  StoreEveryCityHalfBuilt();
 
   for (int city = 0;; ++city) {
     for (const engine::Locale locale : {engine::Locale::en, engine::Locale::fa}) {
