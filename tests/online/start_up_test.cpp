@@ -39,6 +39,14 @@ struct StartUp : test::OnlineStage {
     RunSeconds(3);  // The logo.
   }
 
+  /// A start of a player of the Persian edition who has an account, through its login into play.
+  void BeginAsReturningPersianPlayer() {
+    SaveManager::Save(SaveManager::Local_IP_Data, LocalIp{.selected = true, .iran = true, .locale = "fa"});
+    SaveManager::Save(SaveManager::USER_ID, 5);
+    Begin();
+    RunSeconds(3);
+  }
+
   void StartAgain() {
     if (SplashScreenManager::current) {
       SplashScreenManager::current->Self().Destroy();
@@ -139,10 +147,7 @@ TEST_F(StartUp, AStoreOfIranTakesPersianWithoutAskingAndARefusalOrNoConnectionWa
 // The recovery's answer comes back after the connection dropped in play, when the offline dialog has stopped game
 // time: the start-up scene that it loads must still run its logo and ask for the connection by its own retry.
 TEST_F(StartUp, ARecoveryThatReturnsWhileGameTimeStandsStillWaitsForRetryAndGoesOn) {
-  SaveManager::Save(SaveManager::Local_IP_Data, LocalIp{.selected = true, .iran = true, .locale = "fa"});
-  SaveManager::Save(SaveManager::USER_ID, 5);
-  Begin();
-  RunSeconds(3);
+  BeginAsReturningPersianPlayer();
   ASSERT_EQ(Scene(), "GamePlay 1");
   device.handset.isOnline = false;
   RunSeconds(1);
@@ -199,10 +204,7 @@ TEST_F(StartUp, ThePanelWaitsForTheBarAndTheLoadAndThePicturesTakeTurns) {
 }
 
 TEST_F(StartUp, ARecoveryReplacesTheSaveInOneCommitOrKeepsTheAccountAlone) {
-  SaveManager::Save(SaveManager::Local_IP_Data, LocalIp{.selected = true, .iran = true, .locale = "fa"});
-  SaveManager::Save(SaveManager::USER_ID, 5);
-  Begin();
-  RunSeconds(3);
+  BeginAsReturningPersianPlayer();
   ASSERT_EQ(Scene(), "GamePlay 1");
   server.Take();
 
@@ -244,11 +246,8 @@ TEST_F(StartUp, ARecoveryReplacesTheSaveInOneCommitOrKeepsTheAccountAlone) {
 }
 
 TEST_F(StartUp, ARecoveredStoreThatTheGameCannotReadIsRefusedAndTheDevicesOwnGameGoesOn) {
-  SaveManager::Save(SaveManager::Local_IP_Data, LocalIp{.selected = true, .iran = true, .locale = "fa"});
-  SaveManager::Save(SaveManager::USER_ID, 5);
   SaveManager::Save(SaveManager::SECRET_KEY, "own-key");
-  Begin();
-  RunSeconds(3);
+  BeginAsReturningPersianPlayer();
   ASSERT_EQ(Scene(), "GamePlay 1");
 
   constexpr const char* kIdentity = R"("Local_IP_Data": {"selected": true, "iran": true, "locale": "fa"})";
