@@ -33,6 +33,9 @@ class LocalizedString {
 
   bool IsEmpty() const { return !entry && plain.empty(); }
 
+  /// The same key with the same values, or the same plain text.
+  bool operator==(const LocalizedString&) const = default;
+
   void ReadData(const Node& node, Reader& reader);
 
  private:

@@ -27,6 +27,8 @@ void Label::SetText(std::string_view plain) {
 }
 
 void Label::SetText(LocalizedString localized) {
+  // It follows the locale by itself, so the text that it has already need not be shaped again.
+  if (!isPlain && text == localized) return;
   text = std::move(localized);
   isPlain = false;
   shownLocale.reset();

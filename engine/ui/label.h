@@ -33,7 +33,7 @@ class Label : public Widget {
   /// Setting the text that it has costs one comparison.
   void SetText(std::string_view plain);
 
-  /// A text that goes on following the locale: `SetText(levelText.With(3))`.
+  /// A text that goes on following the locale: `SetText(levelText.With(3))`. Setting the one it has is cheap too.
   void SetText(LocalizedString localized);
 
   /// Fills the {0}, {1}... of the text that the data gave it.
