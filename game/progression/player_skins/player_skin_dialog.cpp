@@ -27,6 +27,13 @@ constexpr float kSettleSeconds = 0.2f;
 
 bool IsRegionBound() { return ServerManager::LocalIp->iran; }
 
+/// The picture of the first entry whose `field` is `key`, or none.
+template <class Infos, class Key, class Field>
+OptionalAsset<engine::Sprite> FirstSprite(const Infos& infos, Key key, Field field) {
+  const auto found = std::ranges::find(infos, key, field);
+  return found != infos.end() ? OptionalAsset<engine::Sprite>(found->sprite) : OptionalAsset<engine::Sprite>();
+}
+
 /// Gems and brand coins are reported when spent.
 bool IsOnServer(CostType costType) { return costType == CostType::VantrelCoin || costType == CostType::Gem; }
 
@@ -39,14 +46,11 @@ const PlayerSkinInfo& PlayerSkinDialog::CurrentSkin() const {
 }
 
 OptionalAsset<engine::Sprite> PlayerSkinDialog::RaritySprite(RarityType type) const {
-  const auto found = std::ranges::find(skinRarityInfos, type, &SkinRarityInfo::rarityType);
-  return found != skinRarityInfos.end() ? OptionalAsset<engine::Sprite>(found->sprite)
-                                        : OptionalAsset<engine::Sprite>();
+  return FirstSprite(skinRarityInfos, type, &SkinRarityInfo::rarityType);
 }
 
 OptionalAsset<engine::Sprite> PlayerSkinDialog::PowerSprite(UpgradeType type) const {
-  const auto found = std::ranges::find(skinPowerInfos, type, &SkinPowerInfo::upgradeType);
-  return found != skinPowerInfos.end() ? OptionalAsset<engine::Sprite>(found->sprite) : OptionalAsset<engine::Sprite>();
+  return FirstSprite(skinPowerInfos, type, &SkinPowerInfo::upgradeType);
 }
 
 void PlayerSkinDialog::OpenDialog() {
