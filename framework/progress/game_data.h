@@ -49,9 +49,10 @@ struct MapData {
   int64_t buildingRemainingMoneyCount = 0;  ///< Already paid into the open step.
   std::vector<UpgradeLevel> upgradeLevels;
   std::vector<BuildingData> buildingData;
+  std::vector<int> levelRewardsOwed;  ///< The level indices reached whose rewards have not been claimed, oldest first.
 
   BIND_FIELDS(id, setFirstMoney, mapCompleted, goNewMap, extraWorker, playerLevel, playerXp, buildingCompletedCount,
-              buildingRemainingMoneyCount, upgradeLevels, buildingData)
+              buildingRemainingMoneyCount, upgradeLevels, buildingData, levelRewardsOwed)
 };
 
 /// The saved progress of every city.

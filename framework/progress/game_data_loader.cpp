@@ -114,6 +114,8 @@ void GameDataLoader::SaveData() {
   const Ref<PlayerLevelManager> levels = Locate<PlayerLevelManager>();
   city.playerLevel = levels->GetPlayerLevel();
   city.playerXp = levels->PLayerXp;
+  for (const Ref<BuildingPlaceController>& building : steps->BuildingPlaceControllers()) building->SaveData();
+  OnSaving.Raise();
 
   SaveManager::SaveTogether([] {
     SaveManager::Save(SaveManager::GameData, Record());

@@ -56,6 +56,12 @@ class GameDataLoader : public Component {
   Event<> OnCityCompleted;
   Event<> OnCanGoNewMap;
 
+  /// Raised as each save is put together, once every building's entry holds what its pile and its coin storage hold
+  /// now. What the player owns that lies elsewhere for the moment, such as a trade's stake or a thief's haul, is added
+  /// there to the entry of the building that would take it back, so that whatever ends the game after this save, a
+  /// pause and a kill as much as a quit, the next start finds it. The game that goes on is not touched.
+  Event<> OnSaving;
+
  private:
   void OnWake() override;
   void OnFrame() override;

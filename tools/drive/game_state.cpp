@@ -1,12 +1,15 @@
 #include "tools/drive/game_state.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/progress/game_data_loader.h"
+#include "framework/progress/properties_manager.h"
 #include "framework/registry/service_locator.h"
 #include "framework/saves/save_manager.h"
 #include "game/events/occurrences/sport_machines_occurrence.h"
 #include "game/events/thief_hacker/thief_hacker_game_event.h"
+#include "game/events/trade_room/trade_event_room.h"
 #include "game/progression/buildings/building_place.h"
 #include "game/progression/buildings/building_place_manager.h"
 #include "game/progression/cities/city_controller.h"
@@ -18,11 +21,15 @@
 #include "game/simulation/customers/customer_creator.h"
 #include "game/simulation/difficult_customers/difficult_customer_manager.h"
 #include "game/simulation/energy/miner.h"
+#include "game/simulation/money/money_place_controller.h"
 #include "game/simulation/player/player.h"
+#include "game/simulation/storages/digytal_item_storage.h"
+#include "game/simulation/storages/item_storage.h"
 #include "game/simulation/storages/player_bag.h"
 #include "game/simulation/workers/worker_manager.h"
 #include "online/server/server_manager.h"
 #include "online/store/in_app_market_service.h"
+#include "platform/device.h"
 
 namespace drive {
 namespace {
@@ -94,7 +101,47 @@ int64_t StepPaid() {
   return steps->EndBuildingPlace() ? 0 : steps->CurrentBuildingPlaceInfo().buildingPlace->CurrentMoneyCount;
 }
 
+/// Each city's money: the one being played from the wallet, the others as they were saved when they were left.
+Json::Object MoneyByCity() {
+  Json::Object money;
+  const Json& store = engine::World::Current().Service<platform::Device>().store.Values();
+  const int playing = GameDataLoader::current->currentMapData->id;
+  if (const auto* keys = store.As<Json::Object>()) {
+    for (const auto& [key, value] : *keys) {
+      const std::string_view name = key;
+      if (!name.starts_with(SaveManager::PlayerProperties) || name == SaveManager::PlayerProperties) continue;
+      const auto city = platform::FromJson<PropertiesManager::PropertyData>(value);
+      if (city && city->id != playing) money.emplace_back(std::to_string(city->id), city->money);
+    }
+  }
+  money.emplace_back(std::to_string(playing), Locate<ShopManager>()->Balance(CostType::Money));
+  std::ranges::sort(money, {}, [](const auto& member) { return member.first; });
+  return money;
+}
+
 }  // namespace
+
+Json::Object Owned() {
+  if (!TryLocate<Player>()) return {};
+  int64_t coins = 0, roomMoney = 0;
+  Locate<CityController>()->Self().ForEachBelow([&](Object& object) {
+    if (const auto* tray = object.TryGet<ItemStorage>()) coins += tray->storage->TotalItemCount();
+    if (const auto* thief = object.TryGet<thief_hacker::ThiefHackerGameEvent>()) coins += thief->CoinsKept();
+    if (const auto* room = object.TryGet<TradeEventRoom>()) {
+      coins += room->StakeCoins();
+      roomMoney += room->StakeMoney() + room->MoneyPlaceControllerForReward->MoneyCount;
+    }
+  });
+  int64_t owed = 0;
+  for (const auto& city : GameDataLoader::Record().mapData) owed += Count(city->levelRewardsOwed);
+  const Ref<ShopManager> shop = Locate<ShopManager>();
+  return {{"moneyByCity", MoneyByCity()},
+          {"gems", shop->Balance(CostType::Gem)},
+          {"brandCoins", shop->Balance(CostType::VantrelCoin)},
+          {"coinsHeld", coins},
+          {"roomMoney", roomMoney},
+          {"rewardsOwed", owed}};
+}
 
 Json::Object Progress() {
   if (!TryLocate<Player>()) return {};
@@ -140,6 +187,8 @@ void AddGameState(Json::Object& state) {
   };
   state.insert(state.end(), keys.begin(), keys.end());
   AddThiefState(state);
+  const Json::Object owned = Owned();
+  state.insert(state.end(), owned.begin(), owned.end());
   const Json::Object events = EventState();
   state.insert(state.end(), events.begin(), events.end());
 }

@@ -11,4 +11,10 @@ void AddGameState(platform::Json::Object& state);
 /// Empty outside the game scene.
 platform::Json::Object Progress();
 
+/// What the player owns, as the next start must find it: `moneyByCity` (each city's wallet), `gems`, `brandCoins`,
+/// `coinsHeld` (in the coin storages, with what a thief holds but has not got away with and a trade's coins),
+/// `roomMoney` (a trade's money: the fee paid so far, the capital and the reward pile) and `rewardsOwed` (level
+/// rewards reached and not claimed, in every city). Empty outside the game scene.
+platform::Json::Object Owned();
+
 }  // namespace drive

@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <csignal>
+
 #include <fmt/core.h>
 
 #include <cmath>
@@ -39,6 +41,15 @@ Json SetPaused(Driver& driver, Arguments& arguments) {
 Json Quit(Driver& driver, Arguments& arguments) {
   arguments.End();
   driver.Quit();
+  return {};
+}
+
+/// `kill`: the game ends at once, as a phone ends one that it has sent to the background, with no word to the game
+/// and nothing saved; what the next start finds is what the last save left. The answer comes first.
+Json Kill(Driver& driver, Arguments& arguments) {
+  arguments.End();
+  if (driver.report) driver.report(Json::Object{{"ok", true}});
+  std::raise(SIGKILL);
   return {};
 }
 
@@ -90,6 +101,7 @@ void AddRunCommands(Driver& driver) {
   driver.Add("pause", SetPaused<true>);
   driver.Add("resume", SetPaused<false>);
   driver.Add("quit", Quit);
+  driver.Add("kill", Kill);
   driver.Add("shot", Shot);
   driver.Add("resize", Resize);
   driver.Add("stats", Stats);

@@ -14,6 +14,7 @@
 #include "framework/shell/property_item_particle_animation_manager.h"
 #include "game/events/thief_hacker/thief_hacker.h"
 #include "game/events/thief_hacker/thief_line_animation.h"
+#include "game/progression/buildings/building_place_controller.h"
 #include "game/progression/cities/city_info.h"
 #include "game/progression/cities/city_manager.h"
 #include "game/simulation/customers/customer_feeling_controller.h"
@@ -79,6 +80,7 @@ void ThiefHackerGameEvent::Init() {
   timeCounterSystem.OnTimeChange.Add(this, &ThiefHackerGameEvent::OnSetTimer);
   thiefHacker->OnLose.Add(this, &ThiefHackerGameEvent::OnLose);
   thiefHacker->OnEscape.Add(this, &ThiefHackerGameEvent::OnEscape);
+  if (GameDataLoader::current) GameDataLoader::current->OnSaving.Add(this, &ThiefHackerGameEvent::AddHaulToSave);
 }
 
 void ThiefHackerGameEvent::OnCheckOccurrence() {
@@ -138,23 +140,41 @@ void ThiefHackerGameEvent::StopDraining() {
   }
 }
 
-void ThiefHackerGameEvent::GiveBackLandedCoins(bool worldPositionStays) {
+void ThiefHackerGameEvent::GiveBackLandedCoins() {
   StorageController& stash = *thiefHackerStorageController;
   for (const Ref<StorageController>& storage : playerStorageControllers) {
     while (storage->CanAdd() && stash.ReadyItemCount() > 0) {
       const Ref<ItemReference> coin = stash.GetItem();
       if (!coin) break;
-      storage->AddItem(*coin, worldPositionStays);
+      storage->AddItem(*coin, true);
     }
   }
 }
 
-void ThiefHackerGameEvent::KeepStolenCoins() {
-  if (!thiefHackerStorageController || thiefHackerStorageController->IsEmpty() || !GameDataLoader::current) return;
-  StopDraining();
-  // Each tray's building notes its count as a coin comes back; a coin still in the air has no tray to go to.
-  GiveBackLandedCoins(false);
-  GameDataLoader::current->SaveData();
+std::vector<int> ThiefHackerGameEvent::HaulShares() const {
+  std::vector<int> shares(playerStorageControllers.size(), 0);
+  int left = escaped ? 0 : thiefHackerStorageController->TotalItemCount();
+  for (size_t i = 0; i < shares.size() && left > 0; ++i) {
+    shares[i] = std::min(left, playerStorageControllers[i]->RoomLeft());
+    left -= shares[i];
+  }
+  return shares;
+}
+
+int ThiefHackerGameEvent::CoinsKept() const {
+  int kept = 0;
+  for (const int share : HaulShares()) kept = SaturatingAdd(kept, share);
+  return kept;
+}
+
+void ThiefHackerGameEvent::AddHaulToSave() {
+  const std::vector<int> shares = HaulShares();
+  for (size_t i = 0; i < shares.size(); ++i) {
+    if (shares[i] == 0) continue;
+    BuildingData& saved =
+        playerStorageControllers[i]->Self().FindAbove<BuildingPlaceController>()->CurrentBuildingData();
+    saved.amountOfBitcoin = SaturatingAdd(saved.amountOfBitcoin, shares[i]);
+  }
 }
 
 void ThiefHackerGameEvent::QueueHackerAction(Callback<> action) {
@@ -178,6 +198,7 @@ void ThiefHackerGameEvent::StartTheft() {
   ShowZones(true);
   lose = false;
   endTime = false;
+  escaped = false;
   chasing = false;
   thiefLineAnimation->PlayAnimation();
   PlayMusic(AudioGroupType::WarningAlarm);
@@ -333,7 +354,7 @@ Routine ThiefHackerGameEvent::GetFromHacker() {
   // A coin still flying to the thief is given back once it lands, not lost.
   while (stash.ReadyItemCount() < stash.TotalItemCount()) co_await NextFrame{};
   cryptoCount = stash.ReadyItemCount();
-  GiveBackLandedCoins(true);
+  GiveBackLandedCoins();
   co_await Seconds(kGiveBackSeconds);
   transferRoutineActive = false;
   OccurrencePassed();
@@ -343,6 +364,7 @@ Routine ThiefHackerGameEvent::GetFromHacker() {
 
 void ThiefHackerGameEvent::OnEscape() {
   if (lose || !OccurrenceIsActive) return;
+  escaped = true;
   HideGuideLine();
   ShowLines(false);
   timerText->Self().SetActive(false);

@@ -45,6 +45,8 @@ class ThiefHackerGameEvent : public InGameEvent {
   bool IsRunning() const;
   int StolenCount() const;
   int StoredCount() const;
+  /// The coins of the haul that a save keeps.
+  int CoinsKept() const;
   const ThiefHacker& Thief() const { return *thiefHacker; }
   const std::vector<ZoneData>& ChaseZones() const { return zoneData; }
 
@@ -66,12 +68,15 @@ class ThiefHackerGameEvent : public InGameEvent {
   void StopDraining();
 
   /// The coins in the stash that have landed go back to the trays, as far as they have room.
-  void GiveBackLandedCoins(bool worldPositionStays);
+  void GiveBackLandedCoins();
 
-  /// The game quits or leaves the city mid-theft: what the thief holds goes back to the trays, and is saved.
-  void KeepStolenCoins();
-  void OnQuit() override { KeepStolenCoins(); }
-  void OnLeaveScene() override { KeepStolenCoins(); }
+  /// How many of the haul each coin storage would take back, in order, as far as it has room; none once the thief has
+  /// got away with it.
+  std::vector<int> HaulShares() const;
+
+  /// Every save gives the haul back to the storages, as a catch would, while the theft goes on: a game that ends
+  /// mid-theft, however it ends, finds the coins at home at its next start.
+  void AddHaulToSave();
 
   void GetItemsFromPlayerStorages();
   Routine GetFromPlayer();
@@ -119,6 +124,7 @@ class ThiefHackerGameEvent : public InGameEvent {
   TimeCounterSystem timeCounterSystem;
   bool lose = false;     ///< Caught in this theft.
   bool endTime = false;  ///< The countdown ran out in this theft.
+  bool escaped = false;  ///< The thief got away in this theft, and its haul with it.
   bool chasing = false;  ///< A chase zone was entered in this theft.
   int cryptoCount = 0;   ///< Coin items that the thief held when caught.
   bool activeTutorial = false;

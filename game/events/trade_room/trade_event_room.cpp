@@ -56,6 +56,7 @@ void TradeEventRoom::OnFirstRun() {
   ItemStorageForRoomCost->SetCapacity(tradeEventInfo->EventEntranceFee);
   OnSetPropertyTexts();
   ResetEventData();
+  GameDataLoader::current->OnSaving.Add(this, &TradeEventRoom::AddStakeToSave);
 }
 
 int TradeEventRoom::DefaultPrice() const {
@@ -217,23 +218,18 @@ void TradeEventRoom::EndEvent() {
   OnSetPropertyTexts();
 }
 
-void TradeEventRoom::KeepWhatIsInTheRoom() {
-  if (!cityController) return;  // It has never run.
-  MoneyPlaceController& reward = *MoneyPlaceControllerForReward;
-  const int money =
-      SaturatingAdd(moneyPlaceControllerForTrade->MoneyCount, MoneyPlaceControllerForRoomCost->MoneyCount);
-  const int coins = itemStorageForTrade->TotalItemCount() + ItemStorageForRoomCost->TotalItemCount();
-  if (money == 0 && coins == 0) return;
+int TradeEventRoom::StakeCoins() const {
+  return SaturatingAdd(itemStorageForTrade->TotalItemCount(), ItemStorageForRoomCost->TotalItemCount());
+}
 
-  ActiveEvent = false;
-  EndTradeRoutine();
-  MoveItems(*itemStorageForTrade, *ItemStorageForReward);
-  MoveItems(*ItemStorageForRoomCost, *ItemStorageForReward);
-  reward.AddMoney(money, false);
-  moneyPlaceControllerForTrade->GetMoney(moneyPlaceControllerForTrade->MoneyCount);
-  MoneyPlaceControllerForRoomCost->GetMoney(MoneyPlaceControllerForRoomCost->MoneyCount);
-  Self().Get<BuildingPlaceController>().SaveData();
-  GameDataLoader::current->SaveData();
+int TradeEventRoom::StakeMoney() const {
+  return SaturatingAdd(moneyPlaceControllerForTrade->MoneyCount, MoneyPlaceControllerForRoomCost->MoneyCount);
+}
+
+void TradeEventRoom::AddStakeToSave() {
+  BuildingData& saved = Self().Get<BuildingPlaceController>().CurrentBuildingData();
+  saved.amountOfMoney = SaturatingAdd(saved.amountOfMoney, StakeMoney());
+  saved.amountOfBitcoin = SaturatingAdd(saved.amountOfBitcoin, StakeCoins());
 }
 
 void TradeEventRoom::TransferReward(int x) {

@@ -39,6 +39,10 @@ class TradeEventRoom : public Component {
   /// The price that the room opens at: the city's lowest sale plus the Profit power.
   int DefaultPrice() const;
 
+  /// What has been paid in and not yet gone to the rewards: the fee so far, or the capital.
+  int StakeCoins() const;
+  int StakeMoney() const;
+
   Asset<TradeEventInfo> tradeEventInfo;
   Ref<Object> EventRoomTransform;  ///< What the camera shows while the player is in the safe area.
   Ref<LimitedStorage> itemStorageForTrade;
@@ -64,12 +68,11 @@ class TradeEventRoom : public Component {
  private:
   void OnFirstRun() override;
   void OnFrame() override;
-  void OnQuit() override { KeepWhatIsInTheRoom(); }
-  void OnLeaveScene() override { KeepWhatIsInTheRoom(); }
 
-  /// Only the rewards are saved: a game that ends with coins or money on the fee spots or in the capital moves them
-  /// there, and saves at once, so that nothing paid in is lost.
-  void KeepWhatIsInTheRoom();
+  /// Only the rewards are saved with the room's building, so every save puts the stake there, the fee paid so far and
+  /// the capital, as the end of a trade would, while the trade goes on: the next start finds it in the tray and on the
+  /// reward pile, however the game ended.
+  void AddStakeToSave();
 
   void OnSetPropertyTexts();
   void ResetEventData();

@@ -12,6 +12,7 @@ class LimitedStorage : public Storage {
   /// Flying items count.
   bool IsFull() const { return TotalItemCount() >= Capacity; }
   bool CanAdd() const override { return !IsFull(); }
+  int RoomLeft() const override { return IsFull() ? 0 : Capacity - TotalItemCount(); }
 
   void SetCapacity(int capacity);
 

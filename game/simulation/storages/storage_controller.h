@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "game/simulation/items/item_reference.h"
 #include "game/simulation/items/position_controller.h"
 
@@ -27,6 +29,8 @@ class StorageController : public Component {
   virtual void SetSkin();
 
   virtual bool CanAdd() const { return true; }
+  /// How many more items it takes, those in flight counted.
+  virtual int RoomLeft() const { return std::numeric_limits<int>::max(); }
   virtual bool CanAddItem(Asset<ItemInfo> /*kind*/) const { return true; }
 
   /// Takes the item without asking CanAddItem, and lets it jump into its slot.

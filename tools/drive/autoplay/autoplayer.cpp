@@ -45,6 +45,7 @@ void Autoplayer::TellSaved() {
   Json now = Progress();
   if (!driver.report || !now.Find("time")) return;
   now.Set("saved", true);
+  now.Set("owned", Owned());
   driver.report(now);
 }
 
