@@ -1,5 +1,6 @@
 #include "game/events/thief_hacker/thief_hacker.h"
 #include "engine/ui/label.h"
+#include "framework/progress/game_data_loader.h"
 #include "game/events/thief_hacker/thief_hacker_game_event.h"
 #include "game/progression/level/player_level_manager.h"
 #include "game/progression/tutorial/tutorial_dialog.h"
@@ -90,14 +91,23 @@ TEST_F(ThiefChase, DrainsOneCoinATenthOfASecondAndGoesOnWhenATrayIsEmptiedMeanwh
   EXPECT_EQ(Thief().StolenCount(), 8);
 }
 
-TEST_F(ThiefChase, AGameThatQuitsMidTheftKeepsTheCoinsInTheTrays) {
+// What the save holds; the play scripts restart on it.
+TEST_F(ThiefChase, ASaveMidTheftKeepsTheHaulAsFarAsTheTraysHaveRoomAndLeavesTheTheftAsItWas) {
   Fill(Tray(1), "coin", 6);
   Fill(Tray(2), "coin", 4);
   RunSeconds(1.5);
-  ASSERT_GE(Thief().StolenCount(), 5);
-  world.Quit();
-  EXPECT_EQ(Tray(1).TotalItemCount() + Tray(2).TotalItemCount(), 10) << "none of them goes with the thief";
-  EXPECT_EQ(Thief().StolenCount(), 0);
+  const int stolen = Thief().StolenCount();
+  ASSERT_GE(stolen, 5);
+  EXPECT_EQ(Thief().CoinsKept(), stolen) << "the trays have room for all that they lost";
+
+  GameDataLoader::current->SaveData();
+  EXPECT_EQ(Thief().StolenCount(), stolen);
+  EXPECT_TRUE(Thief().ThiefPresent());
+  EXPECT_EQ(Tray(1).TotalItemCount() + Tray(2).TotalItemCount(), 10 - stolen) << "the save moves nothing";
+
+  Tray(1).SetCapacity(Tray(1).TotalItemCount() + 1);
+  Tray(2).SetCapacity(Tray(2).TotalItemCount() + 2);
+  EXPECT_EQ(Thief().CoinsKept(), 3) << "what finds no room is lost, as when the thief is caught";
 }
 
 TEST_F(ThiefChase, CaughtWhileItDrainsItGivesBackWhatFitsAndTheCountdownNeverEndsIt) {
@@ -142,6 +152,8 @@ TEST_F(ThiefChase, AtTheEndOfTheCountdownItLeavesWithTheCoins) {
   RunSeconds(4);
   EXPECT_FALSE(TimerShown());
   EXPECT_TRUE(ThePlayer().forceTask) << "the camera goes to see it off";
+  EXPECT_EQ(Thief().StolenCount(), 4);
+  EXPECT_EQ(Thief().CoinsKept(), 0) << "a save while it waves keeps nothing of what it got away with";
   RunSeconds(10);
   EXPECT_FALSE(Thief().ThiefPresent());
   EXPECT_FALSE(ThePlayer().forceTask);
