@@ -12,6 +12,7 @@
 #include "online/registration/phone_register_dialog.h"
 #include "online/registration/rules_and_regulations_dialog.h"
 #include "online/server/server_manager.h"
+#include "online/store/in_app_market_service.h"
 #include "tests/online/online_stage.h"
 #include "tests/support/expected_errors.h"
 
@@ -243,6 +244,72 @@ TEST_F(StartUp, ARecoveryReplacesTheSaveInOneCommitOrKeepsTheAccountAlone) {
   EXPECT_EQ(ServerManager::PlayerServerData->secretkey, "new-key");
   RunSeconds(6);
   EXPECT_EQ(Scene(), "GamePlay 1");
+}
+
+// A purchase that waits for the server's check was paid on this device: a recovery takes it along, by its order id,
+// whether it brings a whole store or only the account, and the recovered account has it checked.
+TEST_F(StartUp, ARecoveryKeepsThePurchasesPaidOnTheDeviceAndHasThemCheckedUnderTheRecoveredAccount) {
+  BeginAsReturningPersianPlayer();
+  ASSERT_EQ(Scene(), "GamePlay 1");
+  const auto purchase = [](const char* orderId) {
+    return MarketPurchase{.orderId = orderId, .productId = "gems_50", .marketType = "GooglePlay"};
+  };
+  const auto orderIds = [](const std::vector<MarketPurchase>& purchases) {
+    std::vector<std::string> ids;
+    for (const MarketPurchase& each : purchases) ids.push_back(each.orderId);
+    return ids;
+  };
+  // What the game scene asked the server to check, and for whom.
+  const auto checked = [this] {
+    std::vector<std::string> forms;
+    for (const auto& request : server.Take()) {
+      if (!request.path.ends_with("IAP_Check.php")) continue;
+      const auto field = [&](std::string_view name) {
+        const std::string mark = fmt::format("&{}=", name);
+        const size_t from = request.body.find(mark) + mark.size();
+        return request.body.substr(from, request.body.find('&', from) - from);
+      };
+      forms.push_back(field("tokenid") + " for " + field("userId"));
+    }
+    return forms;
+  };
+
+  const struct {
+    const char* what;
+    std::string store;
+    int playerId;
+    std::vector<std::string> kept;
+  } cases[] = {
+      {"a whole store, which holds purchases of its own",
+       R"({"USER_ID": 77, "SHOWING_FIRST_VIDEO": true, "Local_IP_Data": {"selected": true, "iran": true,
+           "locale": "fa"}, "PENDING_PURCHASES": [{"orderId": "GPA.both", "productId": "gems_50"},
+           {"orderId": "GPA.there", "productId": "gems_50"}]})",
+       77,
+       {"GPA.both", "GPA.there", "GPA.here"}},
+      {"the account alone", "", 78, {"GPA.both", "GPA.here"}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    SaveManager::Save(SaveManager::PendingPurchases, std::vector{purchase("GPA.both"), purchase("GPA.here")});
+    server.Take();
+    PhoneRegisteredResult answer;
+    answer.playerId = each.playerId;
+    answer.secretKey = "new-key";
+    answer.playerFullData = each.store;
+    *PhoneRegisterDialog::PlayerAccountRecovery = true;
+    *ServerManager::RecoveryData = answer;
+    world.Service<engine::Scenes>().LoadNow("Splash Screen");
+    RunFrames(2);
+    EXPECT_THAT(orderIds(InAppMarketService::KeptPurchases()), testing::ElementsAreArray(each.kept));
+    RunSeconds(15);
+    ASSERT_EQ(Scene(), "GamePlay 1");
+    std::vector<std::string> expected;
+    for (const std::string& id : each.kept) expected.push_back(fmt::format("{} for {}", id, each.playerId));
+    EXPECT_THAT(checked(), testing::UnorderedElementsAreArray(expected));
+    EXPECT_THAT(InAppMarketService::KeptPurchases(), IsEmpty()) << "each was accepted, and granted";
+    RunSeconds(70);
+    EXPECT_THAT(checked(), IsEmpty()) << "and none is checked again";
+  }
 }
 
 TEST_F(StartUp, ARecoveredStoreThatTheGameCannotReadIsRefusedAndTheDevicesOwnGameGoesOn) {
