@@ -31,7 +31,8 @@ struct KnownKey {
   Reads reads;
 };
 
-// What each key holds, as its loads read it.
+// What each key holds, as its loads read it. A count or an index that no game writes, such as a day before the
+// first, passes: the game reads each where it uses it as it can use it, as it must a device's own damaged save.
 constexpr KnownKey kWholeKeys[] = {
     {SaveManager::GameData, ReadsAs<GameData>},
     {SaveManager::UnreadableGameData, ReadsAs<platform::Json>},

@@ -19,6 +19,7 @@
 #include "online/server/account_updates.h"
 #include "online/server/attribution.h"
 #include "online/server/server_manager.h"
+#include "online/store/in_app_market_service.h"
 #include "platform/device.h"
 #include "platform/json/json.h"
 
@@ -91,7 +92,8 @@ void SplashScreenManager::ShowSplashPicture() {
 }
 
 // The account comes back without its progress when the server kept no whole store of it: the identity, and the
-// first city's money. One commit, so that a crash cannot leave a key without its identity.
+// first city's money. One commit, so that a crash cannot leave a key without its identity. The purchases that the
+// device keeps for the server's check stay, and the game has them checked under the recovered account.
 void SplashScreenManager::RestoreAccountFromFields() {
   if (!Recovery()) {
     log::Error("An account's recovery brought nothing back");
@@ -133,11 +135,15 @@ void SplashScreenManager::OnFirstRun() {
 
 // The recovered store replaces this device's with its key in one commit, and the progress record is read from it
 // again before anything could save the old game over it. The wait gives the server time to settle the account.
+// The purchases that this device paid for and the server has yet to check go over in the same commit: they are this
+// device's payments, and the recovered account has them checked and granted in the game.
 Routine SplashScreenManager::RestoreFullSave() {
   const PhoneRegisteredResult answer = *Recovery();
+  const std::vector<MarketPurchase> paidHere = InAppMarketService::KeptPurchases();
   SaveManager::SaveTogether([&] {
     if (!SaveManager::ReplaceRawText(answer.playerFullData)) throw std::runtime_error("the recovered save is no store");
     SaveManager::Save(SaveManager::SECRET_KEY, answer.secretKey);
+    InAppMarketService::KeepAll(paidHere);
   });
   GameDataLoader::SetData();
   ServerManager::PlayerServerData->secretkey = answer.secretKey;

@@ -118,7 +118,9 @@ void EditNameDialog::ChangeName(const std::string& name) {
     if (code == kNameTooShort) ShowError(errorMinNameObject);
     if (code == kNameTooLong) ShowError(errorMaxNameObject);
   };
-  const int avatar = SaveManager::Load<int>(SaveManager::PLAYER_AVATAR_ID, avatarsInfo->DefaultId());
+  // The avatar goes with the name; one saved below the first is no place in the list, and goes as the first.
+  int avatar = SaveManager::Load<int>(SaveManager::PLAYER_AVATAR_ID, avatarsInfo->DefaultId());
+  if (avatar < 0) avatar = avatarsInfo->DefaultId();
   Locate<ServerManager>()->PlayerProfileEdit(name, avatar, {this, changed}, {this, refused}, {});
 }
 

@@ -257,10 +257,15 @@ std::vector<MarketPurchase> InAppMarketService::KeptPurchases() {
   return SaveManager::Load<std::vector<MarketPurchase>>(SaveManager::PendingPurchases);
 }
 
-void InAppMarketService::Keep(const MarketPurchase& purchase) {
+void InAppMarketService::Keep(const MarketPurchase& purchase) { KeepAll({purchase}); }
+
+void InAppMarketService::KeepAll(const std::vector<MarketPurchase>& purchases) {
   std::vector<MarketPurchase> kept = KeptPurchases();
-  if (std::ranges::find(kept, purchase.orderId, &MarketPurchase::orderId) != kept.end()) return;
-  kept.push_back(purchase);
+  const size_t before = kept.size();
+  for (const MarketPurchase& purchase : purchases) {
+    if (std::ranges::find(kept, purchase.orderId, &MarketPurchase::orderId) == kept.end()) kept.push_back(purchase);
+  }
+  if (kept.size() == before) return;
   SaveManager::SaveTogether([&] { SaveManager::Save(SaveManager::PendingPurchases, kept); });
 }
 

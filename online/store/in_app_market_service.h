@@ -54,6 +54,11 @@ class InAppMarketService : public Component {
   /// The purchases that the server has yet to accept or refuse.
   static std::vector<MarketPurchase> KeptPurchases();
 
+  /// Keeps each of these that is not kept already, by its order id. They are this device's payments whoever's account
+  /// it plays: a recovered account's store takes them over so, in the commit that replaces the device's store, and the
+  /// recovered account has them checked.
+  static void KeepAll(const std::vector<MarketPurchase>& purchases);
+
   Event<int> OnValidatePurchase;  ///< With the catalogue index of a product that was granted.
   Event<> OnProductInitialized;
   Event<const MarketPurchase&> PurchaseFirstStageSuccessEvent;

@@ -1,6 +1,7 @@
 #include "platform/http/http_client.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/scene/guard.h"
 #include "engine/scene/world.h"
@@ -10,6 +11,12 @@ namespace platform {
 namespace {
 
 constexpr int kSimulatedFrames = engine::kFramesPerSecond / 10;
+constexpr const char* kTimedOut = "Timeout was reached";
+
+/// Frames of simulated time, rounded up.
+int64_t FramesOf(int milliseconds) {
+  return (static_cast<int64_t>(std::max(milliseconds, 0)) * engine::kFramesPerSecond + 999) / 1000;
+}
 
 }  // namespace
 
@@ -23,12 +30,19 @@ HttpClient::RequestId HttpClient::Send(HttpRequest request, engine::Callback<con
   Pending sent{++lastId, std::make_shared<Transfer>(), std::move(onEnd), std::nullopt};
   sent.transfer->request = std::move(request);
   if (isSimulated) {
-    sent.dueFrame = world.clock.Frame() + kSimulatedFrames;
+    sent.isHeld = isHolding;
+    const int64_t frames = isHolding ? FramesOf(sent.transfer->request.timeoutMilliseconds) : kSimulatedFrames;
+    sent.dueFrame = world.clock.Frame() + frames;
   } else {
     Thread().Start(sent.transfer);
   }
   pending.push_back(std::move(sent));
   return lastId;
+}
+
+void HttpClient::Hold(bool held) {
+  if (!isSimulated) throw std::logic_error("only requests in simulated time can be held");
+  isHolding = held;
 }
 
 void HttpClient::Cancel(RequestId id) {
@@ -48,7 +62,9 @@ void HttpClient::Deliver() {
     if (found == pending.end()) return;
     const Pending due = std::move(*found);
     pending.erase(found);
-    if (due.dueFrame) {
+    if (due.isHeld) {
+      due.transfer->response = {.status = 0, .body = {}, .failure = kTimedOut};
+    } else if (due.dueFrame) {
       Thread().Start(due.transfer);
       due.transfer->isDone.wait(false);
     }

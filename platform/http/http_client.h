@@ -32,12 +32,18 @@ class HttpClient : public engine::Tracked {
   /// world's real time after it was sent: that frame waits for the server however long it takes.
   void UseSimulatedTime() { isSimulated = true; }
 
+  /// In simulated time only, for a connection that hangs: while held, requests reach no server, and each ends in
+  /// failure once its own timeout has passed, as a hung connection's does. Requests sent after the hold is lifted go
+  /// through again; those sent while it lasted hang on until their timeout.
+  void Hold(bool held);
+
  private:
   struct Pending {
     RequestId id;
     std::shared_ptr<Transfer> transfer;
     engine::Callback<const HttpResponse&> onEnd;
     std::optional<int64_t> dueFrame;  ///< Only in simulated time.
+    bool isHeld = false;              ///< It never reaches the server.
   };
 
   void Deliver();
@@ -48,6 +54,7 @@ class HttpClient : public engine::Tracked {
   std::vector<Pending> pending;
   RequestId lastId = 0;
   bool isSimulated = false;
+  bool isHolding = false;
 };
 
 }  // namespace platform

@@ -2,16 +2,23 @@
 
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
 #include "framework/progress/game_data_loader.h"
 #include "framework/progress/properties_manager.h"
 #include "framework/shell/recovered_store.h"
 #include "framework/shell/select_language_dialog.h"
 #include "framework/toasts/toast_manager.h"
+#include "game/progression/player_skins/player_skin_manager.h"
+#include "game/progression/shop/shop_dialog_free_reward.h"
+#include "game/progression/shop/shop_manager.h"
+#include "game/progression/tutorial/first_tutorial_manager.h"
+#include "online/profile/edit_name_dialog.h"
 #include "online/registration/id_code_register_dialog.h"
 #include "online/registration/phone_register_dialog.h"
 #include "online/registration/rules_and_regulations_dialog.h"
 #include "online/server/server_manager.h"
+#include "online/store/in_app_market_service.h"
 #include "tests/online/online_stage.h"
 #include "tests/support/expected_errors.h"
 
@@ -245,6 +252,72 @@ TEST_F(StartUp, ARecoveryReplacesTheSaveInOneCommitOrKeepsTheAccountAlone) {
   EXPECT_EQ(Scene(), "GamePlay 1");
 }
 
+// A purchase that waits for the server's check was paid on this device: a recovery takes it along, by its order id,
+// whether it brings a whole store or only the account, and the recovered account has it checked.
+TEST_F(StartUp, ARecoveryKeepsThePurchasesPaidOnTheDeviceAndHasThemCheckedUnderTheRecoveredAccount) {
+  BeginAsReturningPersianPlayer();
+  ASSERT_EQ(Scene(), "GamePlay 1");
+  const auto purchase = [](const char* orderId) {
+    return MarketPurchase{.orderId = orderId, .productId = "gems_50", .marketType = "GooglePlay"};
+  };
+  const auto orderIds = [](const std::vector<MarketPurchase>& purchases) {
+    std::vector<std::string> ids;
+    for (const MarketPurchase& each : purchases) ids.push_back(each.orderId);
+    return ids;
+  };
+  // What the game scene asked the server to check, and for whom.
+  const auto checked = [this] {
+    std::vector<std::string> forms;
+    for (const auto& request : server.Take()) {
+      if (!request.path.ends_with("IAP_Check.php")) continue;
+      const auto field = [&](std::string_view name) {
+        const std::string mark = fmt::format("&{}=", name);
+        const size_t from = request.body.find(mark) + mark.size();
+        return request.body.substr(from, request.body.find('&', from) - from);
+      };
+      forms.push_back(field("tokenid") + " for " + field("userId"));
+    }
+    return forms;
+  };
+
+  const struct {
+    const char* what;
+    std::string store;
+    int playerId;
+    std::vector<std::string> kept;
+  } cases[] = {
+      {"a whole store, which holds purchases of its own",
+       R"({"USER_ID": 77, "SHOWING_FIRST_VIDEO": true, "Local_IP_Data": {"selected": true, "iran": true,
+           "locale": "fa"}, "PENDING_PURCHASES": [{"orderId": "GPA.both", "productId": "gems_50"},
+           {"orderId": "GPA.there", "productId": "gems_50"}]})",
+       77,
+       {"GPA.both", "GPA.there", "GPA.here"}},
+      {"the account alone", "", 78, {"GPA.both", "GPA.here"}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    SaveManager::Save(SaveManager::PendingPurchases, std::vector{purchase("GPA.both"), purchase("GPA.here")});
+    server.Take();
+    PhoneRegisteredResult answer;
+    answer.playerId = each.playerId;
+    answer.secretKey = "new-key";
+    answer.playerFullData = each.store;
+    *PhoneRegisterDialog::PlayerAccountRecovery = true;
+    *ServerManager::RecoveryData = answer;
+    world.Service<engine::Scenes>().LoadNow("Splash Screen");
+    RunFrames(2);
+    EXPECT_THAT(orderIds(InAppMarketService::KeptPurchases()), testing::ElementsAreArray(each.kept));
+    RunSeconds(15);
+    ASSERT_EQ(Scene(), "GamePlay 1");
+    std::vector<std::string> expected;
+    for (const std::string& id : each.kept) expected.push_back(fmt::format("{} for {}", id, each.playerId));
+    EXPECT_THAT(checked(), testing::UnorderedElementsAreArray(expected));
+    EXPECT_THAT(InAppMarketService::KeptPurchases(), IsEmpty()) << "each was accepted, and granted";
+    RunSeconds(70);
+    EXPECT_THAT(checked(), IsEmpty()) << "and none is checked again";
+  }
+}
+
 TEST_F(StartUp, ARecoveredStoreThatTheGameCannotReadIsRefusedAndTheDevicesOwnGameGoesOn) {
   SaveManager::Save(SaveManager::SECRET_KEY, "own-key");
   BeginAsReturningPersianPlayer();
@@ -302,6 +375,95 @@ TEST_F(StartUp, ARecoveredStoreThatTheGameCannotReadIsRefusedAndTheDevicesOwnGam
   Begin();
   RunSeconds(3);
   EXPECT_EQ(Scene(), "GamePlay 1");
+}
+
+// A recovered store may hold a count or an index that the game never writes, as a device's own damaged save may. It is
+// taken, and each is read where it is used as the game can use it; nothing stops or fails.
+TEST_F(StartUp, ACountOrAnIndexOutOfRangeInARecoveredStoreIsTakenAndReadSafelyWhereItIsUsed) {
+  BeginAsReturningPersianPlayer();
+  ASSERT_EQ(Scene(), "GamePlay 1");
+  std::vector<test::HttpsServer::Request> heard;
+  // A field of the last form sent to that path.
+  const auto sent = [&](std::string_view path, std::string_view name) {
+    for (const auto& request : server.Take()) heard.push_back(request);
+    const auto last = std::ranges::find_if(heard.rbegin(), heard.rend(),
+                                           [&](const auto& request) { return request.path.ends_with(path); });
+    if (last == heard.rend()) return std::string("(not sent)");
+    const std::string body = "&" + last->body + "&";
+    const std::string mark = fmt::format("&{}=", name);
+    const size_t from = body.find(mark);
+    if (from == std::string::npos) return std::string("(no field)");
+    return body.substr(from + mark.size(), body.find('&', from + mark.size()) - from - mark.size());
+  };
+
+  const struct {
+    const char* key;
+    const char* value;
+    const char* happens;
+    std::function<void()> shows;
+  } cases[] = {
+      {"SHOP_FREE_REWARD_DAY_INDEX", "-1", "the cycle starts again, and its first reward is claimed",
+       [&] {
+         Locate<ShopManager>()->OpenShop();
+         RunSeconds(1.5);
+         auto& reward = Find<ShopDialogFreeReward>("/Shop/Dialog/Panel/Free Reward");
+         ASSERT_TRUE(reward.IsReady());
+         EXPECT_EQ(reward.ItemIndex(), 0);
+         const int64_t before = Money();
+         reward.OnClickClaimReward();
+         EXPECT_EQ(Money(), before + 300);
+         EXPECT_EQ(SaveManager::Load<int64_t>(SaveManager::ShopFreeRewardDayIndex), 1);
+       }},
+      {"CRYPTO_EARNED", "-30", "the count of coin items made starts from none",
+       [&] { EXPECT_EQ(sent("PlayerLogin.php", "cryptoEarned"), "0"); }},
+      {"PLAYER_SKIN_ID", "-7", "the worn skin is saved over it as the game starts, before any upload",
+       [&] {
+         EXPECT_EQ(SaveManager::Load<int>(SaveManager::Player_Skin_Id),
+                   Locate<PlayerSkinManager>()->GetActiveSkin()->ID);
+       }},
+      {"TUTORIAL_INDEX", "-3", "the older tutorial's step is converted, and the lesson starts at its first",
+       [&] { EXPECT_EQ(Locate<FirstTutorialManager>()->TutorialIndex(), 0); }},
+      {"EDIT_NAME_COUNT", "-5", "the next change of name is the first, which is free",
+       [&] {
+         Find<EditNameDialog>("/Edit Name").OpenEditProfile();
+         EXPECT_TRUE(Shows("/Edit Name/Dialog/Panel/Buttons/Free"));
+         EXPECT_FALSE(Shows("/Edit Name/Dialog/Panel/Buttons/Buy"));
+       }},
+      {"PLAYER_AVATAR_ID", "-4", "the profile shows the first avatar, which the upload and a new name send for it",
+       [&] {
+         EXPECT_EQ(sent("PlayerUpdateData.php", "avatarId"), "0");
+         Find<engine::TextInput>("/Edit Name/Dialog/Panel/Name").SetText("Sara");
+         Find<EditNameDialog>("/Edit Name").OnClickConnectToServer();
+         RunSeconds(0.2);
+         EXPECT_EQ(sent("UpdatePlayerName.php", "avatarId"), "0");
+         EXPECT_EQ(SaveManager::Load(SaveManager::PLAYER_NAME, ""), "Sara");
+       }},
+  };
+  platform::Json::Object store = *platform::Json::Parse(R"({"USER_ID": 77, "SHOWING_FIRST_VIDEO": true,
+      "Local_IP_Data": {"selected": true, "iran": true, "locale": "fa"}})")
+                                      ->As<platform::Json::Object>();
+  for (const auto& each : cases) store.emplace_back(each.key, *platform::Json::Parse(each.value));
+  ASSERT_EQ(UnreadableRecoveredKey(store), std::nullopt);
+
+  PhoneRegisteredResult answer;
+  answer.playerId = 77;
+  answer.secretKey = "new-key";
+  answer.playerFullData = platform::Json(store).Text();
+  *PhoneRegisterDialog::PlayerAccountRecovery = true;
+  *ServerManager::RecoveryData = answer;
+  server.Take();
+  world.Service<engine::Scenes>().LoadNow("Splash Screen");
+  RunSeconds(16);
+  ASSERT_EQ(Scene(), "GamePlay 1");
+  EXPECT_EQ(SaveManager::Load(SaveManager::SECRET_KEY, ""), "new-key") << "the store was taken";
+  for (const auto& each : cases) {
+    SCOPED_TRACE(fmt::format("{} = {}: {}", each.key, each.value, each.happens));
+    try {
+      each.shows();
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << error.what();
+    }
+  }
 }
 
 // Every key that a game in both editions writes is one whose type the recovery checks.

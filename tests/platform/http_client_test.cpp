@@ -98,5 +98,30 @@ TEST_F(Http, InSimulatedTimeAnAnswerTakesATenthOfASecondEvenWhileGameTimeStandsS
   EXPECT_EQ(framesWaited, 6);
 }
 
+// As over a connection that hangs: the request is never heard, and it fails when its own timeout is up.
+TEST_F(Http, InSimulatedTimeAHeldRequestReachesNoServerAndFailsAtItsTimeoutWhileALaterOneGoesThrough) {
+  EXPECT_THROW(client.Hold(true), std::logic_error) << "only simulated time can hold a request";
+  client.UseSimulatedTime();
+  client.Hold(true);
+  HttpRequest request = To(server);
+  request.timeoutMilliseconds = 500;
+  Send(request);
+  client.Hold(false);
+  Send(To(server));
+  const auto runFrames = [this](int count) {
+    for (int frame = 0; frame < count; ++frame) world.RunFrame();
+  };
+  runFrames(6);
+  ASSERT_EQ(ended.size(), 1u);
+  EXPECT_TRUE(ended[0].IsSuccess()) << "sent after the hold was lifted: " << ended[0].failure;
+  runFrames(23);
+  EXPECT_EQ(ended.size(), 1u) << "the held one lasts its half second";
+  runFrames(1);
+  ASSERT_EQ(ended.size(), 2u);
+  EXPECT_EQ(ended[1].status, 0);
+  EXPECT_THAT(ended[1].failure, HasSubstr("Timeout"));
+  EXPECT_EQ(server.Take().size(), 1u) << "the held request was never heard";
+}
+
 }  // namespace
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include "engine/core/numbers.h"
 #include "framework/saves/save_manager.h"
 #include "local_server/server.h"
+#include "platform/http/http_client.h"
 #include "tools/drive/commands.h"
 #include "tools/drive/driver.h"
 
@@ -40,7 +41,9 @@ void Grant(Driver& driver, Arguments& arguments) {
 }
 
 /// `server maintenance on|off`, `server oldest-version N` or `server payments unknown|known`: how the game's own server
-/// answers from now on. `server attribution`: what the last upload of this device told it of the install.
+/// answers from now on. `server hold` and `server release`: whether the game's requests get an answer at all, as
+/// over a connection that hangs; the driver's delivery of the answers holds them, so it works with `--server` too.
+/// `server attribution`: what the last upload of this device told it of the install.
 Json SetServer(Driver& driver, Arguments& arguments) {
   const std::string_view what = arguments.Word();
   if (what == "maintenance") {
@@ -52,6 +55,9 @@ Json SetServer(Driver& driver, Arguments& arguments) {
     const double version = arguments.Number();
     arguments.End();
     StandIn(driver).SetOldestVersion(engine::Saturate<int>(version));
+  } else if (what == "hold" || what == "release") {
+    arguments.End();
+    driver.World().Service<platform::HttpClient>().Hold(what == "hold");
   } else if (what == "grant") {
     Grant(driver, arguments);
   } else if (what == "payments") {
@@ -69,8 +75,8 @@ Json SetServer(Driver& driver, Arguments& arguments) {
     if (!StandIn(driver).SignUpWallet(Account())) throw Failure("this device has no account on the server yet");
   } else {
     throw Failure(
-        "write: server maintenance on|off, server oldest-version N, server payments unknown|known, server grant "
-        "gems|brand-coins N, server wallet-sign-up, or server attribution");
+        "write: server maintenance on|off, server oldest-version N, server payments unknown|known, server hold, server "
+        "release, server grant gems|brand-coins N, server wallet-sign-up, or server attribution");
   }
   return {};
 }

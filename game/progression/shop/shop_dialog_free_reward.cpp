@@ -28,6 +28,11 @@ int ShopDialogFreeReward::ItemIndex() const {
 void ShopDialogFreeReward::OnWake() {
   propertiesManager = Locate<PropertiesManager>();
   dayIndex = SaveManager::Load<int64_t>(SaveManager::ShopFreeRewardDayIndex, 0);
+  // A count of rewards claimed below 0 names no reward of the cycle: the cycle starts again at its first.
+  if (dayIndex < 0) {
+    log::Warning("The saved day of the shop's free reward is {}; the cycle starts again", dayIndex);
+    dayIndex = 0;
+  }
   nextTime = SaveManager::Load<int64_t>(SaveManager::ShopFreeRewardNextTime, 0);
   for (const Ref<ShopDialogFreeRewardItem>& item : dialogFreeRewardItems) item->Initialize();
   timeCounterSystem.OnTimeChange.Add(this, &ShopDialogFreeReward::OnChangeTime);

@@ -96,5 +96,22 @@ TEST_F(FreeReward, TheCycleShowsWhatWasClaimedAndWhatIsReady) {
   EXPECT_EQ(Money(), 500) << "the second reward of the cycle";
 }
 
+// A save that another device or a fault left with a day before the first names no reward: the cycle starts again.
+TEST_F(FreeReward, ADayBeforeTheFirstStartsTheCycleAgainAndItsRewardIsClaimed) {
+  Store(SaveManager::ShopFreeRewardDayIndex, "-1");
+  Store(SaveManager::ShopFreeRewardNextTime, "1799999000");
+  Store(SaveManager::ClaimedFirstShopFreeReward, "true");
+  Play();
+  Open("1800000000");
+  RunSeconds(1.1);
+  ASSERT_TRUE(Panel().IsReady());
+  EXPECT_EQ(Panel().ItemIndex(), 0);
+  EXPECT_TRUE(Shown("Line/Rewards/Reward 0/Ready"));
+  EXPECT_FALSE(Shown("Line/Rewards/Reward 2/Claimed"));
+  Panel().OnClickClaimReward();
+  EXPECT_EQ(Money(), 300) << "the first reward of the cycle";
+  EXPECT_EQ(Saved(SaveManager::ShopFreeRewardDayIndex), 1);
+}
+
 }  // namespace
 }  // namespace pelmora
