@@ -149,7 +149,7 @@ void PlayerSkinDialog::RefreshDialog() {
   const bool isWorn = playerSkinManager->GetActiveSkin()->ID == skin.ID;
   activeSkinIcon->SetActive(isWorn);
   buyButton->SetActive(!isOwned);
-  checkActiveButton->SetActive(isOwned && !isWorn);
+  checkActiveButton->SetActive(isOwned);  // The worn one too: it says the skin is the player's.
 
   for (const ProductCostReference& slot : productCostReferences) {
     slot.Parent->SetActive(false);

@@ -153,6 +153,28 @@ TEST_F(PlayerSkins, ASkinIsRefusedForWantOfMoneyAndThenBoughtWornAndSaved) {
   EXPECT_EQ(Wallet().GetProperty(PropertyType::Money), 0);
 }
 
+TEST_F(PlayerSkins, EveryOwnedSkinShowsTheCheckButtonTheWornOneIncludedAndOnlyAnUnownedOneTheBuyButton) {
+  Empty(PropertyType::Money);
+  Wallet().AddProperty(PropertyType::Money, 300);
+  Open(0);
+  struct Case {
+    const char* when;
+    int card;
+    bool buy, check, worn;
+  };
+  const auto expect = [&](const Case& c) {
+    Scroll(c.card);
+    EXPECT_EQ(Shown("Buttons/Buy"), c.buy) << c.when;
+    EXPECT_EQ(Shown("Buttons/Wear"), c.check) << c.when;
+    EXPECT_EQ(Shown("Buttons/Worn"), c.worn) << c.when;
+  };
+  expect({"the coach, worn from the start", 0, false, true, true});
+  expect({"the jogger, not owned", 1, true, false, false});
+  Shop().OnClickBuyMoney();
+  expect({"the jogger, just bought and so worn", 1, false, true, true});
+  expect({"the coach, owned and no longer worn", 0, false, true, false});
+}
+
 TEST_F(PlayerSkins, LocalGemsBuyASkinWhoseBonusTheWornSkinAddsToItsPower) {
   Empty(PropertyType::EnGem);
   Open(3);
