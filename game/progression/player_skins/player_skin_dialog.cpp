@@ -61,12 +61,9 @@ void PlayerSkinDialog::OpenDialog() {
       auto& card = skinReferenceTemplate.Create(*skinReferenceParent).Get<PlayerSkinReference>();
       card.Initialize(skin, PowerSprite(skin->upgradeType), RaritySprite(skin->rarityType));
       pLayerSkinsReferences.push_back(card);
-      if (!standParent) continue;
-      Object& model = skin->SkinTemplate.Create(*standParent);
-      model.SetActive(false);
-      skinModelReferences.push_back({.modelObject = model, .playerSkinInfo = skin});
     }
   }
+  MakeModels();
   currentPlayerSkinIndex = 0;
   const Asset<PlayerSkinInfo> worn = playerSkinManager->GetActiveSkin();
   const auto wornCard = std::ranges::find(pLayerSkinsReferences, worn,
@@ -79,6 +76,20 @@ void PlayerSkinDialog::OpenDialog() {
   opening.Stop();
   opening = After(kSettleSeconds, {this, &PlayerSkinDialog::ScrollToFirst});
   SetData();
+}
+
+void PlayerSkinDialog::SetStand(Object& stand) {
+  standParent = stand;
+  for (const SkinModelReference& model : skinModelReferences) model.modelObject->SetParent(stand, engine::Keep::Local);
+}
+
+void PlayerSkinDialog::MakeModels() {
+  if (!standParent || !skinModelReferences.empty()) return;
+  for (const Asset<PlayerSkinInfo>& skin : playerSkinInfos->PlayerSkinInfoArray) {
+    Object& model = skin->SkinTemplate.Create(*standParent);
+    model.SetActive(false);
+    skinModelReferences.push_back({.modelObject = model, .playerSkinInfo = skin});
+  }
 }
 
 void PlayerSkinDialog::ScrollToFirst() {
@@ -138,7 +149,7 @@ void PlayerSkinDialog::RefreshDialog() {
   const bool isWorn = playerSkinManager->GetActiveSkin()->ID == skin.ID;
   activeSkinIcon->SetActive(isWorn);
   buyButton->SetActive(!isOwned);
-  checkActiveButton->SetActive(isOwned && !isWorn);
+  checkActiveButton->SetActive(isOwned);  // The worn one too: it says the skin is the player's.
 
   for (const ProductCostReference& slot : productCostReferences) {
     slot.Parent->SetActive(false);

@@ -47,8 +47,9 @@ class PlayerSkinDialog : public Component {
 
   bool IsOpen() const { return panel->IsActive(); }
 
-  /// Where the current skin's model stands while the shop is open: beside the skin spot.
-  void SetStand(Object& stand) { standParent = stand; }
+  /// Where the current skin's model stands while the shop is open: beside the skin spot, or beside the player where
+  /// the city's spot is not out. Set before each opening; the models move there.
+  void SetStand(Object& stand);
 
   void OpenDialog();
   void CloseDialog();
@@ -82,6 +83,8 @@ class PlayerSkinDialog : public Component {
   void Bought(ProductCost price, int index);
   void SetPlayerSkin();
   void Wear(int index);
+  /// Makes a hidden model of each skin on the stand, once there is one.
+  void MakeModels();
   /// Puts the first card in the middle and makes it the current one.
   void ScrollToFirst();
   OptionalAsset<engine::Sprite> RaritySprite(RarityType type) const;
@@ -104,7 +107,7 @@ class PlayerSkinDialog : public Component {
   std::vector<SkinRarityInfo> skinRarityInfos;
   std::vector<SkinPowerInfo> skinPowerInfos;
   std::vector<ProductCostReference> productCostReferences;
-  std::vector<SkinModelReference> skinModelReferences;  ///< Made on the stand at the first opening.
+  std::vector<SkinModelReference> skinModelReferences;  ///< Made on the stand at the first opening that has one.
   OptionalRef<Object> standParent;
 
   std::vector<Ref<PlayerSkinReference>> pLayerSkinsReferences;

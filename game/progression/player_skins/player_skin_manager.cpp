@@ -1,15 +1,30 @@
 #include "game/progression/player_skins/player_skin_manager.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
 
+#include "engine/navigation/navigation.h"
+#include "engine/physics/footprint.h"
 #include "framework/progress/game_data_loader.h"
 #include "framework/registry/service_locator.h"
 #include "framework/saves/save_manager.h"
+#include "framework/shell/camera_manager.h"
 #include "game/progression/player_skins/player_skin_dialog.h"
 #include "game/progression/player_skins/player_skin_place.h"
 #include "game/simulation/player/player.h"
 
 namespace pelmora {
+namespace {
+
+/// How far from the player the carried stand is set down, as the spots' stands stand from their pads.
+constexpr float kStandDistance = 1.5f;
+
+/// How near the walkable ground a place must be to count as clear.
+constexpr float kClearSlack = 0.05f;
+
+}  // namespace
 
 void PlayerSkinManager::OnBound() {
   if (GetSkinInfo(defaultPlayerSkinInfo->ID) != defaultPlayerSkinInfo) {
@@ -19,6 +34,8 @@ void PlayerSkinManager::OnBound() {
 
 void PlayerSkinManager::OnWake() {
   if (buttonObject) buttonObject->SetActive(SaveManager::Load(SaveManager::PlayerSkinActivated, false));
+  if (stand) stand->SetActive(false);
+  playerSkinDialog->OnCloseDialog.Add(this, &PlayerSkinManager::OnCloseDialog);
 
   const SkinsData firstSkin{.id = defaultPlayerSkinInfo->ID, .active = true, .purchased = true};
   playerSkinsData = SaveManager::Load(SaveManager::PlayerSkinsData, std::vector{firstSkin});
@@ -77,7 +94,44 @@ void PlayerSkinManager::PurchasePlayerSkin(int id) {
 void PlayerSkinManager::SetPlace(PlayerSkinPlace& spot) { place = spot; }
 
 void PlayerSkinManager::OnClickOpenDialog() {
-  if (place) place->Visit();
+  if (place && place->Visit()) return;
+  OpenBesideThePlayer();
+}
+
+void PlayerSkinManager::OpenBesideThePlayer() {
+  if (playerSkinDialog->IsOpen()) return;
+  if (stand && standTop) {
+    stand->SetPosition(StandPosition());
+    stand->SetActive(true);
+    playerSkinDialog->SetStand(*standTop);
+  }
+  holdsPlayer = true;
+  playerSkinDialog->OpenDialog();
+  Locate<Player>()->ForceTask(true);
+}
+
+Vec3 PlayerSkinManager::StandPosition() const {
+  const Vec3 at = Locate<Player>()->Self().Position();
+  const Quat camera = Locate<CameraManager>()->GetRotateForLookAtCamera();
+  const Vec3 right = engine::Normalized(engine::Flat(camera * kRight));
+  const Vec3 away = engine::Normalized(engine::Flat(camera * kForward));
+  // Beside the player on the screen and a little behind, or else behind it: never in front, where the shop covers the
+  // ground.
+  const Vec3 behind = away * (kStandDistance / 3);
+  const std::array places{at + right * kStandDistance + behind, at - right * kStandDistance + behind,
+                          at + away * kStandDistance};
+  const engine::NavMesh& ground = Service<engine::Navigation>().Mesh();
+  for (const Vec3 candidate : places) {
+    const std::optional<Vec2> nearest = ground.Nearest(engine::OnGround(candidate));
+    if (nearest && glm::distance(*nearest, engine::OnGround(candidate)) <= kClearSlack) return candidate;
+  }
+  return places[0];
+}
+
+void PlayerSkinManager::OnCloseDialog() {
+  if (!std::exchange(holdsPlayer, false)) return;
+  if (stand) stand->SetActive(false);
+  Locate<Player>()->ForceTask(false);
 }
 
 void PlayerSkinManager::SetMissionPlaceController() {

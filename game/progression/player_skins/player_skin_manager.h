@@ -33,7 +33,8 @@ class PlayerSkinManager : public Component {
 
   Ref<PlayerSkinDialog> GetDialog() const { return playerSkinDialog; }
 
-  /// Bound to the shop's button over the game: it takes the player to the skin spot.
+  /// Bound to the shop's button over the game: it takes the player to the skin spot, or, in a city whose spot is not
+  /// out yet, opens the shop where the player stands, for the skins go with the player from city to city.
   void OnClickOpenDialog();
   void SetPlace(PlayerSkinPlace& spot);
 
@@ -43,15 +44,24 @@ class PlayerSkinManager : public Component {
   void OnBound() override;
   void OnWake() override;
 
+  /// Holds the player, sets the stand down beside it and opens the shop.
+  void OpenBesideThePlayer();
+  /// On the ground beside the player where the camera sees it, clear of walls where it can be.
+  Vec3 StandPosition() const;
+  void OnCloseDialog();
+
   Asset<PlayerSkinInfos> playerSkinInfos;
   Asset<PlayerSkinInfo> defaultPlayerSkinInfo;
   Ref<PlayerSkinDialog> playerSkinDialog;
   OptionalRef<Object> buttonObject;
+  OptionalRef<Object> stand;     ///< Carried with the player: it shows the current skin where no spot stands.
+  OptionalRef<Object> standTop;  ///< Where the skin's model stands on it.
   OptionalRef<PlayerSkinPlace> place;
+  bool holdsPlayer = false;  ///< The shop was opened here, not by the spot, which lets the player go itself.
   std::vector<SkinsData> playerSkinsData;
   int activePlayerSkinId = 0;
 
-  BIND_FIELDS(playerSkinInfos, defaultPlayerSkinInfo, playerSkinDialog, buttonObject)
+  BIND_FIELDS(playerSkinInfos, defaultPlayerSkinInfo, playerSkinDialog, buttonObject, stand, standTop)
   BIND_METHODS(OnClickOpenDialog)
 };
 

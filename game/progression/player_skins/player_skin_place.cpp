@@ -14,7 +14,6 @@ void PlayerSkinPlace::OnWake() {
   const Ref<PlayerSkinManager> manager = Locate<PlayerSkinManager>();
   manager->SetPlace(*this);
   dialog = manager->GetDialog();
-  dialog->SetStand(*stand);
   dialog->OnCloseDialog.Add(this, &PlayerSkinPlace::OnCloseDialog);
   playerEnterController->OnChangeState.Add(this, &PlayerSkinPlace::OnChangeState);
   buildingPlaceController->WhenActive({this, &PlayerSkinPlace::Activate});
@@ -27,13 +26,19 @@ void PlayerSkinPlace::Activate() {
 
 void PlayerSkinPlace::OnChangeState(bool isPlayerInside) {
   if (!isPlayerInside || !pad->IsActiveInScene() || dialog->IsOpen()) return;
-  dialog->OpenDialog();
-  Locate<Player>()->ForceTask(true);
+  Open();
 }
 
-void PlayerSkinPlace::Visit() {
-  if (!pad->IsActiveInScene() || dialog->IsOpen()) return;
+bool PlayerSkinPlace::Visit() {
+  if (!pad->IsActiveInScene()) return false;
+  if (dialog->IsOpen()) return true;
   Locate<Player>()->GoTo(playerEnterController->Self().Position(), stand->Position());
+  Open();
+  return true;
+}
+
+void PlayerSkinPlace::Open() {
+  dialog->SetStand(*stand);
   dialog->OpenDialog();
   Locate<Player>()->ForceTask(true);
 }

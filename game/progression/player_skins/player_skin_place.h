@@ -11,14 +11,16 @@ class PlayerSkinDialog;
 /// The pad that opens the skin shop. It and the shop's button come out once its building stands.
 class PlayerSkinPlace : public Component {
  public:
-  /// Takes the player onto the pad, which opens the shop.
-  void Visit();
+  /// Takes the player onto the pad, which opens the shop. False while the pad is not out.
+  bool Visit();
 
  private:
   void OnWake() override;
 
   void Activate();
   void OnChangeState(bool isPlayerInside);
+  /// Opens the shop with its skin on this spot's stand, and holds the player there.
+  void Open();
   void OnCloseDialog();
 
   Ref<BuildingPlaceController> buildingPlaceController;

@@ -4,6 +4,7 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/progress/properties_manager.h"
 #include "framework/saves/save_manager.h"
+#include "framework/shell/camera_manager.h"
 #include "game/progression/player_skins/player_skin_dialog.h"
 #include "game/progression/player_skins/player_skin_manager.h"
 #include "game/progression/player_skins/player_skin_reference.h"
@@ -152,6 +153,28 @@ TEST_F(PlayerSkins, ASkinIsRefusedForWantOfMoneyAndThenBoughtWornAndSaved) {
   EXPECT_EQ(Wallet().GetProperty(PropertyType::Money), 0);
 }
 
+TEST_F(PlayerSkins, EveryOwnedSkinShowsTheCheckButtonTheWornOneIncludedAndOnlyAnUnownedOneTheBuyButton) {
+  Empty(PropertyType::Money);
+  Wallet().AddProperty(PropertyType::Money, 300);
+  Open(0);
+  struct Case {
+    const char* when;
+    int card;
+    bool buy, check, worn;
+  };
+  const auto expect = [&](const Case& c) {
+    Scroll(c.card);
+    EXPECT_EQ(Shown("Buttons/Buy"), c.buy) << c.when;
+    EXPECT_EQ(Shown("Buttons/Wear"), c.check) << c.when;
+    EXPECT_EQ(Shown("Buttons/Worn"), c.worn) << c.when;
+  };
+  expect({"the coach, worn from the start", 0, false, true, true});
+  expect({"the jogger, not owned", 1, true, false, false});
+  Shop().OnClickBuyMoney();
+  expect({"the jogger, just bought and so worn", 1, false, true, true});
+  expect({"the coach, owned and no longer worn", 0, false, true, false});
+}
+
 TEST_F(PlayerSkins, LocalGemsBuyASkinWhoseBonusTheWornSkinAddsToItsPower) {
   Empty(PropertyType::EnGem);
   Open(3);
@@ -172,6 +195,41 @@ TEST_F(PlayerSkins, LocalGemsBuyASkinWhoseBonusTheWornSkinAddsToItsPower) {
   EXPECT_EQ(Manager().GetSkinPower(UpgradeType::Profit), 0);
   EXPECT_TRUE(Shown("Power"));
   EXPECT_EQ(Panel().Find("Power/Amount")->Get<engine::Label>().Text(), "+0.5");
+}
+
+TEST_F(PlayerSkins, WhereTheCitysSpotIsNotOutTheButtonOpensTheShopBesideThePlayerOnTheClearSide) {
+  // A floor, and a wall where the stand would stand first: on the player's right as the camera sees it.
+  const Quat camera = Locate<CameraManager>()->GetRotateForLookAtCamera();
+  const Vec3 right = engine::Normalized(engine::Flat(camera * kRight));
+  Build(fmt::format(R"(
+Floor: {{size: [12, 1, 12]}}
+children: [{{at: [{}, 0, {}], Obstacle: {{size: [2, 1, 2]}}}}]
+)",
+                    right.x * 1.5f, right.z * 1.5f));
+  StandAt(kZero);
+  const Vec3 at = ThePlayer().Self().Position();
+  Manager().OnClickOpenDialog();
+  ASSERT_TRUE(Shop().IsOpen());
+  EXPECT_TRUE(ThePlayer().forceTask);
+  EXPECT_EQ(ThePlayer().Self().Position(), at) << "the player is held where it stands";
+  Object& stand = *Manager().Self().Find("Stand");
+  EXPECT_TRUE(stand.IsActiveInScene());
+  EXPECT_LT(glm::dot(stand.Position() - at, right), -1) << "set down on the side clear of the wall";
+
+  // The current skin's model stands on it, and one bought here is worn and saved.
+  Object& top = *stand.Find("Top");
+  Scroll(1);
+  ASSERT_EQ(Count(top.Children()), kSkins);
+  for (int index = 0; index < kSkins; ++index) EXPECT_EQ(top.Children()[index]->IsActive(), index == 1) << index;
+  Empty(PropertyType::Money);
+  Wallet().AddProperty(PropertyType::Money, 300);
+  Shop().OnClickBuyMoney();
+  EXPECT_EQ(Wallet().GetProperty(PropertyType::Money), 0);
+  EXPECT_EQ(SaveManager::Load(SaveManager::Player_Skin_Id, -1), 1);
+
+  Shop().CloseDialog();
+  EXPECT_FALSE(ThePlayer().forceTask);
+  EXPECT_FALSE(stand.IsActiveInScene());
 }
 
 /// The game scene with a store whose catalogue has come, and a champion's skin that is sold for real money.
