@@ -83,12 +83,9 @@ void CameraManager::ExitRoom() {
 
 void CameraManager::StartShowTarget(Ref<Object> target, float startDelay, Callback<> onStartShowing,
                                     Callback<> onEndShowing, Callback<> onStartComBack, Callback<> onEndComBack) {
-  OnStartShowTarget = std::move(onStartShowing);
-  OnEntShowTarget = std::move(onEndShowing);
-  OnStartComBackToTarget = std::move(onStartComBack);
-  OnEndComBackToTarget = std::move(onEndComBack);
   extraSpeed = 0;
-  Start(DelayForShow(target, startDelay));
+  Start(DelayForShow(target, startDelay, std::move(onStartShowing), std::move(onEndShowing), std::move(onStartComBack),
+                     std::move(onEndComBack)));
 }
 
 void CameraManager::ShowTarget(Ref<Object> target, float startDelay, Callback<> onStartShowing, Callback<> onEndShowing,
@@ -102,20 +99,32 @@ void CameraManager::ShowNextBuilding(Ref<Object> target, float startDelay, Callb
   StartShowTarget(target, startDelay, onStartShowing, onEndShowing, onStartComBack, onEndComBack);
 }
 
-Routine CameraManager::DelayForShow(Ref<Object> target, float startDelay) {
+// A tour that sets out while another is under way takes the rig, and with it what the other has not called yet: an
+// action that waits for its flight's end gets it even when something outside the action queue flies the camera
+// meanwhile.
+Routine CameraManager::DelayForShow(Ref<Object> target, float startDelay, Callback<> onStartShowing,
+                                    Callback<> onEndShowing, Callback<> onStartComBack, Callback<> onEndComBack) {
   co_await Seconds(startDelay);
   BeginLeg(ShowTargetState::MoveToTarget, target);
-  OnStartShowTarget();
+  OnEntShowTarget.push_back(std::move(onEndShowing));
+  OnStartComBackToTarget.push_back(std::move(onStartComBack));
+  OnEndComBackToTarget.push_back(std::move(onEndComBack));
+  onStartShowing();
   OnStartTask.Raise();
 }
 
-void CameraManager::StartComBack(float comBackDelay) { Start(DelayForBack(comBackDelay)); }
+void CameraManager::StartComBack(float comBackDelay) {
+  std::erase_if(comeBacks, [](const RoutineHandle& each) { return !each.IsRunning(); });
+  comeBacks.push_back(Start(DelayForBack(comBackDelay)));
+}
 
+// A tour called back before it arrived still hears of its arrival, which its starter may be waiting for.
 Routine CameraManager::DelayForBack(float comBackDelay) {
   co_await Seconds(comBackDelay);
   extraSpeed = 0;
   BeginLeg(ShowTargetState::ComBack, player->PlayerTransform());
-  OnStartComBackToTarget();
+  CallOnce(OnEntShowTarget);
+  CallOnce(OnStartComBackToTarget);
 }
 
 void CameraManager::BeginLeg(ShowTargetState leg, Ref<Object> target) {
@@ -127,13 +136,19 @@ void CameraManager::BeginLeg(ShowTargetState leg, Ref<Object> target) {
 void CameraManager::LockOnTarget() {
   extraSpeed = 0;
   lockOnTarget = true;
-  OnEntShowTarget();
+  CallOnce(OnEntShowTarget);
 }
 
+// Back with the player, the camera no longer owes a return: one still waiting would cut short the next tour.
 void CameraManager::ComBack() {
   lockOnTarget = true;
-  OnEndComBackToTarget();
+  for (RoutineHandle& each : std::exchange(comeBacks, {})) each.Stop();
+  CallOnce(OnEndComBackToTarget);
   OnEndTask.Raise();
+}
+
+void CameraManager::CallOnce(std::vector<Callback<>>& callbacks) {
+  for (const Callback<>& each : std::exchange(callbacks, {})) each();
 }
 
 }  // namespace pelmora

@@ -38,7 +38,10 @@ class CameraManager : public Component {
   void ExitRoom();
   bool InRoom() const { return inRoom; }
 
-  /// Flies to the target and stays there until StartComBack. The four callbacks replace those of the last tour.
+  /// Flies to the target and stays there until StartComBack. Each callback is called once: `onStartShowing` as the
+  /// camera sets out, `onEndShowing` on arrival, `onStartComBack` as it turns back and `onEndComBack` once it is with
+  /// the player again. A tour that sets out while another is under way takes over what that one has not called yet,
+  /// so that whoever started it still hears of its arrival and its return.
   void StartShowTarget(Ref<Object> target, float startDelay, Callback<> onStartShowing = {},
                        Callback<> onEndShowing = {}, Callback<> onStartComBack = {}, Callback<> onEndComBack = {});
   void ShowTarget(Ref<Object> target, float startDelay, Callback<> onStartShowing = {}, Callback<> onEndShowing = {},
@@ -48,6 +51,7 @@ class CameraManager : public Component {
   void ShowNextBuilding(Ref<Object> target, float startDelay, Callback<> onStartShowing = {},
                         Callback<> onEndShowing = {}, Callback<> onStartComBack = {}, Callback<> onEndComBack = {});
 
+  /// Turns back to the player after the delay. A tour that has not arrived yet is told that it has, first.
   void StartComBack(float comBackDelay);
 
   /// StartComBack, for a caller that runs the routine itself.
@@ -66,8 +70,12 @@ class CameraManager : public Component {
   void OnFirstRun() override;
   void OnFrame() override;
 
-  Routine DelayForShow(Ref<Object> target, float startDelay);
+  Routine DelayForShow(Ref<Object> target, float startDelay, Callback<> onStartShowing, Callback<> onEndShowing,
+                       Callback<> onStartComBack, Callback<> onEndComBack);
   void BeginLeg(ShowTargetState leg, Ref<Object> target);
+
+  /// Calls each once, in order: those added meanwhile wait for the next time.
+  static void CallOnce(std::vector<Callback<>>& callbacks);
 
   Ref<engine::Camera> cam;
   std::vector<CameraSettings> cameraSettings;
@@ -82,7 +90,9 @@ class CameraManager : public Component {
   Ref<Object> targetTransform;
   ShowTargetState showTargetState = ShowTargetState::MoveToTarget;
   float extraSpeed = 0;
-  Callback<> OnStartShowTarget, OnEntShowTarget, OnStartComBackToTarget, OnEndComBackToTarget;
+  /// What the tours that have set out still owe: their arrival, their turn back and their return.
+  std::vector<Callback<>> OnEntShowTarget, OnStartComBackToTarget, OnEndComBackToTarget;
+  std::vector<RoutineHandle> comeBacks;  ///< The delays of StartComBack; a return ends those that still wait.
 
   BIND_FIELDS(cam, cameraSettings, fallowTargetSpeed, moveToTargetSpeed)
 };

@@ -120,4 +120,9 @@ std::optional<std::string> UnreadableRecoveredKey(const platform::Json& values) 
   return std::nullopt;
 }
 
+std::optional<std::string> UnreadableKeyOfRecoveredText(std::string_view storeText) {
+  const std::optional<platform::Json> values = platform::Json::Parse(storeText);
+  return values ? UnreadableRecoveredKey(*values) : std::nullopt;
+}
+
 }  // namespace pelmora

@@ -17,4 +17,8 @@ bool IsKnownSaveKey(std::string_view key);
 /// they are.
 std::optional<std::string> UnreadableRecoveredKey(const platform::Json& values);
 
+/// The same for a recovered account's store as the server kept its text. A text that is no JSON has none: the account
+/// then comes back without its store rather than being refused.
+std::optional<std::string> UnreadableKeyOfRecoveredText(std::string_view storeText);
+
 }  // namespace pelmora

@@ -42,12 +42,6 @@ bool HasFullSave() {
   return text && text->As<platform::Json::Object>();
 }
 
-/// The first key of the recovered store that this game could not read, if there is one.
-std::optional<std::string> UnreadableKeyOfFullSave() {
-  const std::optional<platform::Json> values = platform::Json::Parse(Recovery()->playerFullData);
-  return UnreadableRecoveredKey(values.value());
-}
-
 LocalIp StoredLocalIp() { return SaveManager::Load(SaveManager::Local_IP_Data, LocalIp{}); }
 
 }  // namespace
@@ -65,7 +59,7 @@ void SplashScreenManager::OnWake() {
     loadingPanel->SetActive(true);
     if (!HasFullSave()) {
       RestoreAccountFromFields();
-    } else if (const std::optional<std::string> key = UnreadableKeyOfFullSave()) {
+    } else if (const std::optional<std::string> key = UnreadableKeyOfRecoveredText(Recovery()->playerFullData)) {
       RefuseFullSave(*key);
     }
   }

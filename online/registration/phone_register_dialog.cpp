@@ -13,6 +13,7 @@
 #include "framework/registry/service_locator.h"
 #include "framework/saves/save_manager.h"
 #include "framework/shell/property_item_particle_animation_manager.h"
+#include "framework/shell/recovered_store.h"
 #include "framework/toasts/toast_manager.h"
 #include "online/server/server_manager.h"
 
@@ -211,7 +212,11 @@ void PhoneRegisterDialog::OnClickCheckCode() {
 }
 
 void PhoneRegisterDialog::OnCodeAccepted() {
-  Toast("registration.toast.registered");
+  // A recovered account whose store the game cannot read is refused as the start-up takes it over, which says so: the
+  // player is not first told that it went well.
+  const std::optional<PhoneRegisteredResult>& recovered = *ServerManager::RecoveryData;
+  const bool refused = isRecovery == 1 && recovered && UnreadableKeyOfRecoveredText(recovered->playerFullData);
+  if (!refused) Toast("registration.toast.registered");
   if (SaveManager::Load(SaveManager::SetReferralCode, false)) {
     Locate<PropertyItemParticleAnimationManager>()->PlayParticleAnimation(PropertyItemType::VantrelCoin,
                                                                           kReferralParticles, kZero, kZero, true);

@@ -170,5 +170,51 @@ TEST_F(Connection, TheAttributionTextEscapesItsValuesAndLeavesOutMissingOnes) {
   EXPECT_FALSE(SaveManager::KeyExists(SaveManager::ATTRIBUTION_TRACKER));
 }
 
+// Each value under its own label in the upload's text, its own user property and its own parameter of the event, in
+// this order; a value that is missing is null to the app services and left out of the text.
+TEST_F(Connection, TheAttributionNamesEveryValueForTheUploadAndTheAppServices) {
+  using platform::AttributionData;
+  using platform::Json;
+  const struct {
+    std::optional<std::string> AttributionData::*value;
+    const char *given, *label, *userProperty, *parameter;
+  } fields[] = {
+      {&AttributionData::network, "Meta", "Tracker network", "Attribution_network", "Ad_network"},
+      {&AttributionData::campaign, "spring", "Campaign", "Attribution_Campaign", "Campaign"},
+      {&AttributionData::adGroup, "group 4", "Adgroup", "Attribution_Ad_group", "Ad_group"},
+      {&AttributionData::creative, "banner", "Creative", "Attribution_Creative", "Creative"},
+      {&AttributionData::trackerName, "Meta::spring", "Tracker name", "Attribution_Tracker_name", "Tracker_name"},
+      {&AttributionData::trackerToken, "a1b2c3", "Tracker token", "Attribution_Tracker_token", "Tracker_token"},
+      {&AttributionData::clickLabel, "click 9", "Click label", "Attribution_Click_label", "Click_label"},
+      {&AttributionData::advertisingId, "0f0f", "ADID", "Attribution_Ad_id", "Ad_id"},
+  };
+  for (const int kept : {1, 2}) {  // Every value, then every other one from the first.
+    SCOPED_TRACE(kept == 1 ? "every value" : "every other value");
+    AttributionData data;
+    std::vector<std::string> told;
+    Json::Object parameters;
+    std::string text;
+    for (size_t i = 0; i < std::size(fields); ++i) {
+      const bool given = i % kept == 0;
+      if (given) data.*fields[i].value = fields[i].given;
+      const Json value = given ? Json(fields[i].given) : Json();
+      told.push_back(
+          Json(Json::Object{{"kind", "userProperty"}, {"name", fields[i].userProperty}, {"value", value}}).Text());
+      parameters.emplace_back(fields[i].parameter, value);
+      if (given) text += fmt::format("{}\"{}\": \"{}\"", text.empty() ? "" : ",", fields[i].label, fields[i].given);
+    }
+    told.push_back(
+        Json(Json::Object{{"kind", "appEvent"}, {"name", "Attribution"}, {"parameters", parameters}}).Text());
+
+    device.reports.Take();
+    OnAttributionChanged(data);
+    std::vector<std::string> heard;
+    for (const Json& report : device.reports.Take()) heard.push_back(report.Text());
+    EXPECT_EQ(heard, told);
+    EXPECT_EQ(SaveManager::Load(SaveManager::ATTRIBUTION_DATA, ""), "{" + text + "}");
+    EXPECT_EQ(SaveManager::Load(SaveManager::ATTRIBUTION_TRACKER, ""), "Meta");
+  }
+}
+
 }  // namespace
 }  // namespace pelmora

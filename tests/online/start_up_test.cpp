@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
 #include "framework/progress/game_data_loader.h"
@@ -82,6 +83,26 @@ struct StartUp : test::OnlineStage {
   std::string Scene() { return world.Service<engine::Scenes>().CurrentName(); }
 
   RulesAndRegulationsDialog& Terms() { return Find<RulesAndRegulationsDialog>("Terms"); }
+
+  /// In play, the player takes back by its number an account that the server answers with `account`; then the
+  /// start-up scene that the answer loads wakes. Later requests are answered as a registration.
+  void RecoverByPhone(const std::string& account) {
+    constexpr std::string_view kPanel = "/Phone Register/Dialog/Panel/";
+    auto& phone = Find<PhoneRegisterDialog>("/Phone Register");
+    phone.OpenDialog();
+    Find<engine::TextInput>(fmt::format("{}Phone/Number", kPanel)).SetText("09121234567");
+    Find<engine::Toggle>(fmt::format("{}Phone/Gender/Man", kPanel)).SetOn(true);
+    Find<engine::Slider>(fmt::format("{}Phone/Age Slider", kPanel)).SetValue(30);
+    server.AnswerWith({.body = R"({"success": true, "remainingTime": 120})"});
+    phone.OnClickCheckPhone(1);
+    RunSeconds(0.1);
+    Find<engine::TextInput>(fmt::format("{}Code/Entry", kPanel)).SetText("12345");
+    server.AnswerWith({.body = account});
+    phone.OnClickCheckCode();
+    RunSeconds(0.1);
+    server.AnswerWith({.body = kRegistered});
+    RunFrames(2);
+  }
 };
 
 TEST_F(StartUp, EnglishNeedsNoAccountAndPersianAgreesToTheTermsAndRegisters) {
@@ -340,13 +361,6 @@ TEST_F(StartUp, ARecoveredStoreThatTheGameCannotReadIsRefusedAndTheDevicesOwnGam
     SCOPED_TRACE(each.what);
     ToastManager::instance->shown.Take();
     server.Take();
-    PhoneRegisteredResult answer;
-    answer.playerId = 77;
-    answer.secretKey = "recovered-key";
-    answer.money = 999;
-    answer.playerFullData = each.store;
-    *PhoneRegisterDialog::PlayerAccountRecovery = true;
-    *ServerManager::RecoveryData = answer;
     // What the device holds under each of the recovered store's keys.
     const auto heldUnder = [&] {
       std::vector<std::string> held;
@@ -357,8 +371,11 @@ TEST_F(StartUp, ARecoveredStoreThatTheGameCannotReadIsRefusedAndTheDevicesOwnGam
       return held;
     };
     const std::vector<std::string> ownSave = heldUnder();
-    world.Service<engine::Scenes>().LoadNow("Splash Screen");
-    RunFrames(2);
+    RecoverByPhone(fmt::format(R"({{"success": true, "playerId": 77, "secretKey": "recovered-key", "money": 999,
+        "playerFullData": {}}})",
+                               platform::Json(each.store).Text()));
+    ASSERT_EQ(Scene(), "Splash Screen");
+    // The refusal alone: the player is not first told that the account came back.
     EXPECT_THAT(ToastManager::instance->shown.Take(),
                 ElementsAre(Service<engine::Localization>().Text("registration.toast.cannot_recover")));
     EXPECT_FALSE(ServerManager::RecoveryData->has_value());
@@ -371,6 +388,18 @@ TEST_F(StartUp, ARecoveredStoreThatTheGameCannotReadIsRefusedAndTheDevicesOwnGam
     EXPECT_EQ(SaveManager::Load(SaveManager::USER_ID, -1), 5);
     EXPECT_EQ(SaveManager::Load(SaveManager::SECRET_KEY, ""), "own-key");
   }
+
+  // A store that the game reads is taken over, and the player is told that it went well.
+  ToastManager::instance->shown.Take();
+  RecoverByPhone(fmt::format(
+      R"({{"success": true, "playerId": 77, "secretKey": "recovered-key", "playerFullData": {}}})",
+      platform::Json(fmt::format("{{{}, \"USER_ID\": 77, \"SHOWING_FIRST_VIDEO\": true}}", kIdentity)).Text()));
+  EXPECT_THAT(ToastManager::instance->shown.Take(),
+              ElementsAre(Service<engine::Localization>().Text("registration.toast.registered")));
+  RunSeconds(15);
+  EXPECT_EQ(Scene(), "GamePlay 1");
+  EXPECT_EQ(SaveManager::Load(SaveManager::USER_ID, -1), 77);
+
   *PhoneRegisterDialog::PlayerAccountRecovery = false;
   Begin();
   RunSeconds(3);

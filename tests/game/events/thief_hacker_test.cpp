@@ -1,7 +1,11 @@
 #include "game/events/thief_hacker/thief_hacker.h"
 #include "engine/ui/label.h"
 #include "framework/progress/game_data_loader.h"
+#include "framework/shell/camera_manager.h"
 #include "game/events/thief_hacker/thief_hacker_game_event.h"
+#include "game/events/trade_room/end_trade_event_dialog.h"
+#include "game/events/trade_room/trade_event_manager.h"
+#include "game/events/trade_room/trade_event_room.h"
 #include "game/progression/level/player_level_manager.h"
 #include "game/progression/tutorial/tutorial_dialog.h"
 #include "game/simulation/storages/limited_storage.h"
@@ -40,6 +44,16 @@ children:
   }
 
   ThiefHackerGameEvent& Thief() { return *thiefEvent; }
+
+  /// The city's trade room, built.
+  TradeEventRoom& TradeRoom() {
+    Ref<TradeEventRoom> room;
+    world.Root().ForEachBelow([&](Object& object) {
+      if (TradeEventRoom* found = object.TryGet<TradeEventRoom>()) room = *found;
+    });
+    room->Self().SetActive(true);
+    return *room;
+  }
   LimitedStorage& Tray(int number) {
     return Thief().Self().Find("Tray " + std::to_string(number) + "/Coins")->Get<LimitedStorage>();
   }
@@ -184,6 +198,46 @@ TEST_F(ThiefChase, ARedPadStopsTheCountdownAndTheThiefRunsOffWithTheCoins) {
   EXPECT_EQ(Thief().StoredCount(), 0);
 }
 
+// The end of a trade calls the camera back from wherever it is. A chase's flight that has set out for the thief still
+// arrives: the thief stands up and runs, which ends the chase's turn in the queue.
+TEST_F(ThiefChase, ATradeThatEndsDuringTheChasesFlightLeavesTheChaseItsArrival) {
+  TradeEventRoom& room = TradeRoom();
+  assets.AddFile("quick_trade.yaml",
+                 "{EventTime: 1, CryptoPriceRefreshTime: 100000, MinCryptoPrice: 10, MaxCryptoPrice: 100}");
+  room.tradeEventInfo = assets.Load<TradeEventInfo>("quick_trade");
+  Fill(Tray(1), "coin", 4);
+  RunSeconds(1.5);
+  ASSERT_TRUE(Thief().ThiefPresent());
+
+  CameraManager& camera = *Locate<CameraManager>();
+  int flights = 0;
+  camera.OnStartTask.Add(&camera, [&] { ++flights; });
+  Locate<TradeEventManager>()->StartEvent();
+  RunSeconds(0.2);
+  const Object& pad = Thief().ChaseZones().at(0).PlayerEnterController->Self();
+  StandAt(pad.Position() - kOrigin);
+  while (room.ActiveEvent) RunFrames(1);
+  ASSERT_EQ(flights, 1) << "the camera has set out for the thief";
+  ASSERT_GT(glm::distance(camera.Self().Position(), Thief().Thief().Self().Position()), 0.05f) << "and is on its way";
+
+  // The trade's end dialog waits for its turn behind the chase; the player closes it when it comes.
+  bool ran = false, told = false;
+  for (int frame = 0; frame < 60 * 20 && (Thief().OccurrenceIsActive || ThePlayer().forceTask); ++frame) {
+    RunFrames(1);
+    ran = ran || Thief().IsRunning();
+    if (Find("/Trade End/Dialog").IsActiveInScene()) {
+      told = true;
+      Find<EndTradeEventDialog>("/Trade End").OnClickCloseDialog();
+    }
+  }
+  EXPECT_TRUE(ran) << "the thief stood up and ran";
+  EXPECT_TRUE(told) << "the end of the trade was told after the chase's turn";
+  EXPECT_FALSE(ThePlayer().forceTask);
+  EXPECT_TRUE(Locate<PlayerLevelManager>()->AddXp(100));
+  RunSeconds(0.5);
+  EXPECT_TRUE(Find("/Level Up/Dialog").IsActiveInScene()) << "the queue is free for the next action";
+}
+
 /// The same thief, with the camera flying to it at every theft.
 class ThiefWithCameraFlight : public ThiefChase {
  protected:
@@ -220,6 +274,49 @@ TEST_F(ThiefWithCameraFlight, APadEnteredDuringTheFlightStartsTheChaseAfterItAnd
   EXPECT_FALSE(Thief().OccurrenceIsActive);
   EXPECT_FALSE(ThePlayer().forceTask);
 
+  EXPECT_TRUE(Locate<PlayerLevelManager>()->AddXp(100));
+  RunSeconds(0.5);
+  EXPECT_TRUE(Find("/Level Up/Dialog").IsActiveInScene()) << "the queue is free for the next action";
+}
+
+// The trade room's view is a camera move of its own, outside the queue. A player brought into the room's safe area
+// while the camera flies to the thief still gets the flight's end: the player is free, the countdown starts, and the
+// queue goes on.
+TEST_F(ThiefWithCameraFlight, ATradeRoomEnteredDuringTheFlightLeavesItsEndAndTheQueueGoesOn) {
+  Object& room = TradeRoom().Self();
+  const auto stepOn = [&](const char* zone) {
+    ThePlayer().GoTo(room.Find(zone)->Position());
+    RunFrames(2);
+  };
+  stepOn("Exit");  // At the doorway, outside.
+
+  GameActionReference other(GameActionType::Other);
+  Locate<GameActionsManager>()->AddGameAction(other, true);
+  Fill(Tray(1), "coin", 4);
+  RunSeconds(1.5);
+  other.End();
+  RunFrames(2);
+  ASSERT_TRUE(Thief().ThiefPresent());
+  ASSERT_TRUE(ThePlayer().forceTask) << "the camera flies to the thief";
+  stepOn("Enter");
+  stepOn("Safe Area");
+  ASSERT_TRUE(Locate<CameraManager>()->InRoom());
+  const Object& timer = Find("/Canvas/Main/Hud/Thief/Timer");  // The room's own display hides the heads-up one.
+  EXPECT_FALSE(timer.IsActive()) << "the flight is not over";
+
+  for (int frame = 0; frame < 60 * 15 && ThePlayer().forceTask; ++frame) RunFrames(1);
+  EXPECT_FALSE(ThePlayer().forceTask) << "the flight ends and gives the player back";
+  EXPECT_TRUE(timer.IsActive()) << "the countdown starts as the flight ends";
+
+  // Leaving the room calls the camera back once more, which owes the flight nothing now: its countdown goes on.
+  RunSeconds(2.2);
+  ASSERT_EQ(TimerText(), "0:03");
+  stepOn("Enter");
+  stepOn("Exit");
+  stepOn("Exit Place");
+  EXPECT_FALSE(Locate<CameraManager>()->InRoom());
+  RunSeconds(0.5);
+  EXPECT_EQ(TimerText(), "0:03");
   EXPECT_TRUE(Locate<PlayerLevelManager>()->AddXp(100));
   RunSeconds(0.5);
   EXPECT_TRUE(Find("/Level Up/Dialog").IsActiveInScene()) << "the queue is free for the next action";

@@ -39,14 +39,59 @@ TEST_F(GameCamera, ToursToATargetAndStaysUntilCalledBack) {
   EXPECT_EQ(DistanceTo(PlayerPosition()), 0);
 }
 
-TEST_F(GameCamera, ALaterTourTakesTheCallbacksAndArrivesEvenIfItsTargetGoes) {
+TEST_F(GameCamera, ALaterTourTakesOverWhatTheFirstOwesAndArrivesEvenIfItsTargetGoes) {
   Object& mark = MarkBesidePlayer({20, 0, 0});
   camera.ShowTarget(mark, 0, Note("first out"), Note("first there"));
   camera.ShowTarget(mark, 0, {}, Note("there"));
   RunFrames(5);
   mark.Destroy();
   RunFrames(5);
-  EXPECT_THAT(heard, ElementsAre("there"));
+  EXPECT_THAT(heard, ElementsAre("first out", "first there", "there"));
+}
+
+// A flight that stays a second at its target, as an event's warning does, and a move of the camera's own into it, as
+// the trade room's view is: the flight's arrival and return still come, each once.
+TEST_F(GameCamera, AMoveMidFlightKeepsTheFlightsArrivalAndReturnAndNothingComesTwice) {
+  const Callback<> stayASecond{&camera, [this] {
+                                 heard.emplace_back("there");
+                                 camera.StartComBack(1);
+                               }};
+  camera.ShowTarget(MarkBesidePlayer({20, 0, 5}), 0, Note("out"), stayASecond, Note("back"), Note("home"));
+  RunSeconds(0.3);
+  Object& view = MarkBesidePlayer({0, 0, 3});
+  camera.ShowTarget(view, 0);
+  RunSeconds(0.7);
+  EXPECT_THAT(heard, ElementsAre("out", "there"));
+  EXPECT_EQ(DistanceTo(view.Position()), 0);
+  RunSeconds(2);
+  EXPECT_THAT(heard, ElementsAre("out", "there", "back", "home"));
+  EXPECT_EQ(DistanceTo(PlayerPosition()), 0);
+
+  // A later call back, as the room's when the player leaves it, owes nobody anything.
+  camera.StartComBack(0);
+  RunSeconds(1);
+  EXPECT_THAT(heard, ElementsAre("out", "there", "back", "home"));
+}
+
+// Called back before it arrived, as the end of a trade does: the tour hears of its arrival first, and the return
+// that the arrival asks for is over with this one, rather than cut short the next tour.
+TEST_F(GameCamera, ACallBackBeforeTheArrivalStillArrivesAndAnswersTheArrivalsOwnCallBack) {
+  camera.OnEndTask.Add(Note("task over"));
+  const Callback<> stayTwoSeconds{&camera, [this] {
+                                    heard.emplace_back("there");
+                                    camera.StartComBack(2);
+                                  }};
+  camera.ShowTarget(MarkBesidePlayer({30, 0, 0}), 0, {}, stayTwoSeconds, Note("back"), Note("home"));
+  RunSeconds(0.2);
+  camera.StartComBack(0);
+  RunSeconds(1);
+  EXPECT_THAT(heard, ElementsAre("there", "back", "home", "task over"));
+
+  Object& next = MarkBesidePlayer({0, 0, 4});
+  camera.ShowTarget(next, 0, {}, Note("next there"));
+  RunSeconds(3);
+  EXPECT_THAT(heard, ElementsAre("there", "back", "home", "task over", "next there"));
+  EXPECT_EQ(DistanceTo(next.Position()), 0);
 }
 
 TEST_F(GameCamera, TurnsForTheRoomAndBackFromHalfWay) {
