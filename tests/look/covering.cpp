@@ -2,14 +2,21 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <map>
+
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/screen.h"
 #include "engine/scene/world.h"
+#include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/pop.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/vector_image.h"
 #include "framework/saves/save_manager.h"
 #include "platform/json/json.h"
@@ -34,7 +41,100 @@ bool IsPainted(const Object& object) {
   return object.TryGet<engine::Image>() || object.TryGet<engine::Label>() || object.TryGet<engine::VectorImage>();
 }
 
+/// What a finger taps, drags or types into, as against a list, which only carries the controls within it.
+bool TakesTaps(const Object& object) {
+  return object.TryGet<engine::Control>() && !object.TryGet<engine::ScrollView>();
+}
+
+/// A box as the driver reports it, in the pixels of a shot: left, top, width, height.
+std::string Described(const engine::Box& pixels) {
+  const float height = engine::Service<engine::Screen>().Size().y;
+  return fmt::format("[{:.0f}, {:.0f}, {:.0f}, {:.0f}]", pixels.min.x, height - pixels.max.y, pixels.Size().x,
+                     pixels.Size().y);
+}
+
 }  // namespace
+
+std::vector<std::string> OverlapsWithin(Object& dialog) {
+  // Rounding and the edges of neighbours that touch are no overlap.
+  constexpr float kSlack = 1;
+  const auto holds = [&](const engine::Box& outer, const engine::Box& inner) {
+    return outer.Grown(kSlack).Within(inner) == inner;
+  };
+  struct Piece {
+    Object* object;
+    engine::Box pixels;
+    size_t drawn;  ///< Its place in the order of drawing.
+  };
+  const std::vector<engine::ShownWidget> shown = engine::ShownWidgets();
+  std::map<const Object*, engine::Box> seen;
+  for (const auto& [rect, pixels] : shown) seen.emplace(&rect->Self(), pixels);
+
+  std::vector<Piece> pieces, veils;  // From the bottom up, as they are drawn.
+  for (size_t drawn = 0; drawn < shown.size(); ++drawn) {
+    Object& object = shown[drawn].rect->Self();
+    if (!object.IsWithin(dialog)) continue;
+    // A box that takes every tap over what it hides, such as a panel that waits for the server over its content.
+    const auto* image = object.TryGet<engine::Image>();
+    if (image && image->IsLive() && image->blocks && image->color.a >= 1)
+      veils.push_back({&object, shown[drawn].pixels, drawn});
+    Object* whole = nullptr;  // The outermost control that the widget belongs to.
+    for (Object* above = &object; above && above->IsWithin(dialog); above = above->Parent()) {
+      if (TakesTaps(*above)) whole = above;
+    }
+    if (!whole) {
+      const auto* label = object.TryGet<engine::Label>();
+      if (!label || !label->IsLive() || label->Text().empty()) continue;
+      whole = &object;
+    }
+    const auto at = seen.find(whole);
+    if (at == seen.end() || std::ranges::any_of(pieces, [&](const Piece& piece) { return piece.object == whole; }))
+      continue;
+    pieces.push_back({whole, at->second, drawn});
+  }
+  // What such a box hides is neither seen nor touched.
+  std::erase_if(pieces, [&](const Piece& piece) {
+    return std::ranges::any_of(veils, [&](const Piece& veil) {
+      return veil.drawn > piece.drawn && !piece.object->IsWithin(*veil.object) &&
+             !veil.object->IsWithin(*piece.object) && holds(veil.pixels, piece.pixels);
+    });
+  });
+
+  std::vector<std::string> faults;
+  for (size_t upper = 0; upper < pieces.size(); ++upper) {
+    for (size_t lower = 0; lower < upper; ++lower) {
+      const Piece& over = pieces[upper];
+      const Piece& under = pieces[lower];
+      if (over.object->IsWithin(*under.object) || under.object->IsWithin(*over.object)) continue;
+      const engine::Vec2 common = over.pixels.Within(under.pixels).Size();
+      if (common.x <= kSlack || common.y <= kSlack) continue;
+      faults.push_back(fmt::format("{} {} lies over {} {}", over.object->Path(), Described(over.pixels),
+                                   under.object->Path(), Described(under.pixels)));
+    }
+  }
+  return faults;
+}
+
+std::vector<std::string> RunsOutOfItsLine(Object& dialog) {
+  // Rounding is no fault.
+  constexpr float kSlack = 1;
+  std::vector<std::string> faults;
+  dialog.ForEachBelow([&](Object& object) {
+    const Object* line = object.Parent();
+    const auto* rect = object.TryGet<engine::Rect>();
+    const auto* layout = line ? line->TryGet<engine::Layout>() : nullptr;
+    if (!rect || rect->free || !layout || !layout->IsLive() || !object.IsActiveInScene()) return;
+    // A list reaches into the padding around it, so that its rows line up with what lies above and below it.
+    if (object.TryGet<engine::ScrollView>()) return;
+    // Where the line put it, in the line's own units: a chosen tile that code makes larger keeps its place.
+    const engine::Box room = line->Get<engine::Rect>().LocalBox().Grown(kSlack);
+    const engine::Box own = rect->LocalBox().Moved(engine::Vec2(object.LocalPosition()));
+    if (room.Within(own) == own) return;
+    faults.push_back(fmt::format("{} {} runs out of {} {}", object.Path(), Described(own), line->Path(),
+                                 Described(line->Get<engine::Rect>().PixelBox())));
+  });
+  return faults;
+}
 
 std::vector<std::string> CoversOver(Object& dialog) {
   Object* face = dialog.Find("Panel");

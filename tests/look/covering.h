@@ -16,6 +16,14 @@ std::vector<engine::Object*> TemplateDialogsIn(engine::Object& root);
 /// sees.
 std::vector<std::string> CoversOver(engine::Object& dialog);
 
+/// Where two widgets of the dialog that show a text or take a tap lie over each other, as seen on the screen now. A
+/// control's own labels and icons are part of it, and so is a control within it (a button on a card that is one).
+std::vector<std::string> OverlapsWithin(engine::Object& dialog);
+
+/// Where a row, column or grid of the dialog has more to lay out than it has room for: a child of it that runs out of
+/// it, and so lies off its place, over its neighbours or beyond its card.
+std::vector<std::string> RunsOutOfItsLine(engine::Object& dialog);
+
 /// More cities than the game has: a look test goes through them until the game lacks one.
 constexpr int kMostCities = 6;
 

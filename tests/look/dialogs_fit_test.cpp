@@ -93,7 +93,8 @@ constexpr const char* kLists = R"({"success": true, "errorCode": 0,
     {"id": 3, "title": "Read the rules", "actionBtnText": "Read", "prizeType": 2, "prizeAmount": 300,
      "checkState": 1, "claimTimeRemaining": 45, "remainingTime": 3000},
     {"id": 4, "title": "Share your code", "actionBtnText": "Start", "prizeType": 2, "prizeAmount": 1000,
-     "requiredMissionIds": "3/mobile", "ShowPlayerCode": 1, "description": "Send your player code to your friends."}],
+     "requiredMissionIds": "3/mobile", "ShowPlayerCode": 1, "description": "Send your player code to your friends.",
+     "remainingTime": 86400}],
   "rewardsList": [
     {"id": 1, "coinName": "Sprint", "coinNameFa": "Sprint", "coinAmount": "25", "price": 2000, "allCapacity": 100, "capacity": 63},
     {"id": 2, "coinName": "Stamina", "coinNameFa": "Stamina", "coinAmount": "1500.25", "price": 0, "allCapacity": 20, "capacity": 1},
@@ -235,19 +236,34 @@ struct DialogsFit : test::OnlineStage {
     };
   }
 
-  /// The built building of the city that offers the most looks at its level.
-  BuildingPlaceController& BuildingWithMostSkins() {
+  /// The looks that a built building offers at its level.
+  static const auto& LooksOf(const BuildingPlaceController& building) {
+    return building.buildingSkinController->LevelItems(building.Level()).BuildingSkinItems;
+  }
+
+  /// The built building of the city that has the most of something in the looks of its level.
+  BuildingPlaceController& BuildingWithMost(const std::function<int(const BuildingPlaceController&)>& measure) {
     BuildingPlaceController* most = nullptr;
-    const auto looks = [](const BuildingPlaceController& building) {
-      return Count(building.buildingSkinController->LevelItems(building.Level()).BuildingSkinItems);
-    };
     world.Root().ForEachBelow([&](Object& object) {
       auto* building = object.TryGet<BuildingPlaceController>();
       if (!building || !building->buildingSkinController || building->Level() < 0) return;  // Not built yet.
-      if (!most || looks(*building) > looks(*most)) most = building;
+      if (!most || measure(*building) > measure(*most)) most = building;
     });
     if (!most) throw std::runtime_error("the city has no building with looks");
     return *most;
+  }
+
+  BuildingPlaceController& BuildingWithMostSkins() {
+    return BuildingWithMost([](const BuildingPlaceController& building) { return Count(LooksOf(building)); });
+  }
+
+  /// The one whose richest look adds the most: its row lists the most bonuses.
+  BuildingPlaceController& BuildingWithRichestSkin() {
+    return BuildingWithMost([](const BuildingPlaceController& building) {
+      int most = 0;
+      for (const auto& look : LooksOf(building)) most = std::max(most, Count(look.buildingSkinInfo->SkinPowerTypes));
+      return most;
+    });
   }
 
   std::vector<Opening> GameOpenings() {
@@ -416,6 +432,8 @@ struct DialogsFit : test::OnlineStage {
     EXPECT_TRUE(dialog.IsActiveInScene()) << dialog.Path() << " did not open";
     if (!shots.empty()) Shoot(pass.ShotName(dialog.Path()));
     pass.Report(FaultsWithin(dialog));
+    pass.Report(OverlapsWithin(dialog));
+    pass.Report(RunsOutOfItsLine(dialog));
     if (dialog.IsActiveInScene()) pass.Report(CoversOver(dialog));
     if (dialog.IsActiveInScene()) RevealHidden(dialog, pass);
 
@@ -471,6 +489,18 @@ struct DialogsFit : test::OnlineStage {
           pass.Report(OffTheScreen(roomPanel));
         }
       }
+    }
+  }
+
+  /// A finished city's buildings offer the looks of their last levels, which add the most: the look dialog with the
+  /// richest of them, at every shape.
+  void CheckRichestLooks(engine::Locale locale, const std::string& where) {
+    Object& dialog = Find("/Building Skins/Dialog");
+    const std::vector<Object*> dialogs{&dialog};
+    for (const Shape& shape : kShapes) {
+      world.Service<engine::Screen>().Resize(shape.width, shape.height);
+      Pass pass{locale, shape, dialogs, where};
+      Check(pass, dialog, [this] { Find<BuildingSkinDialog>("/Building Skins").Show(BuildingWithRichestSkin()); }, {});
     }
   }
 
@@ -534,12 +564,13 @@ TEST_F(DialogsFit, EveryDialogFitsEveryScreenInBothLanguagesInEveryCity) {
     });
   }
 
-  // The brand-coin kiosks, in finished cities, where each works.
+  // The brand-coin kiosks, in finished cities, where each works, and the richest looks of their buildings.
   for (const auto& progress : GameDataLoader::Record().mapData) progress->mapCompleted = true;
   eachCity([&](int city) {
     for (const engine::Locale locale : {engine::Locale::en, engine::Locale::fa}) {
       world.Service<engine::Localization>().Select(locale);
       play(locale);
+      CheckRichestLooks(locale, fmt::format("finished city{}", city));
       CheckKiosks(locale, fmt::format("city{}", city));
     }
   });

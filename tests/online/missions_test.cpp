@@ -103,7 +103,7 @@ TEST_F(Missions, RefusedReportsAndClaimsSayWhy) {
 TEST_F(Missions, AMoneyRewardClaimedByItsCodeIsSavedAtOnceAndOpensTheMissionsWaitingForIt) {
   Open({Mission(1, R"("requiredMissionIds": "2/99", "prizeType": 1)"),
         Mission(2, R"("hasCodeValidation": true, "prizeType": 1, "prizeAmount": 750)")});
-  EXPECT_TRUE(Shows(Row(0), "Top/Lock"));
+  EXPECT_TRUE(Shows(Row(0), "Top/Side/Lock"));
   EXPECT_FALSE(Shows(Row(0), "Buttons/Go"));
   const int64_t before = Money();
   Answer(R"({"success": true, "errorCode": 0, "timeToCheck": 0})");
@@ -116,7 +116,7 @@ TEST_F(Missions, AMoneyRewardClaimedByItsCodeIsSavedAtOnceAndOpensTheMissionsWai
   const std::string key =
       fmt::format("{}{}", SaveManager::PlayerProperties, GameDataLoader::current->currentMapData->id);
   EXPECT_EQ(SaveManager::Load<PropertiesManager::PropertyData>(key).money, before + 750);
-  EXPECT_FALSE(Shows(Row(0), "Top/Lock"));  // Mission 99 is in no row, and holds nothing back.
+  EXPECT_FALSE(Shows(Row(0), "Top/Side/Lock"));  // Mission 99 is in no row, and holds nothing back.
   EXPECT_TRUE(Shows(Row(0), "Buttons/Go"));
 }
 
@@ -143,7 +143,7 @@ TEST_F(Missions, HostileTextsALongListAndBrokenPicturesLeaveAUsableDialog) {
   ASSERT_EQ(Dialog().Rows().size(), 150u);
   EXPECT_EQ(Row(0).Self().Find("Top/Body/Title")->Get<engine::Label>().Text(), "{0} %s \u202E\U0001F600 \x01");
   EXPECT_EQ(Row(0).Self().Find("Copy/Code")->Get<engine::Label>().Text(), "{}");
-  EXPECT_TRUE(Shows(Row(1), "Top/More"));
+  EXPECT_TRUE(Shows(Row(1), "Top/Side/More"));
   Dialog().OnClickCloseDialog();
   EXPECT_FALSE(Dialog().IsOpen());
 }

@@ -147,7 +147,7 @@ TEST_F(BuildingLooks, ARowPricesAnEpicLookByItsCoinsAndItsLevelUntilItIsBought) 
     if (*each.gems) {
       EXPECT_EQ(Text(self, "Buttons/Gem/Label"), each.gems);
     }
-    EXPECT_EQ(self.Find("Buttons/Choose")->IsActive(), each.purchased);
+    EXPECT_EQ(self.Find("Buttons/Coins/Choose")->IsActive(), each.purchased);
     EXPECT_FALSE(self.Find("Buttons/Coins")->IsActive() && !each.purchased) << "brand coins only where they are kept";
     EXPECT_EQ(Text(self, "Buttons/Coins/Coin/Label"), each.purchased ? Text(self, "Buttons/Coins/Coin/Label") : "50");
     EXPECT_EQ(Text(self, "Body/Heading/Stars/Label"), "+ 4");
