@@ -4,6 +4,7 @@
 #include "game/progression/level/player_level_manager.h"
 #include "game/progression/tutorial/tutorial_dialog.h"
 #include "game/simulation/storages/limited_storage.h"
+#include "tests/game/events/event_gym.h"
 #include "tests/game/simulation/yard.h"
 
 namespace pelmora {
@@ -88,16 +89,6 @@ TEST_F(ThiefChase, DrainsOneCoinATenthOfASecondAndGoesOnWhenATrayIsEmptiedMeanwh
   // A coin that lands during the theft is drained too.
   Fill(Tray(2), "coin", 1);
   EXPECT_EQ(Thief().StolenCount(), 8);
-}
-
-TEST_F(ThiefChase, AGameThatQuitsMidTheftKeepsTheCoinsInTheTrays) {
-  Fill(Tray(1), "coin", 6);
-  Fill(Tray(2), "coin", 4);
-  RunSeconds(1.5);
-  ASSERT_GE(Thief().StolenCount(), 5);
-  world.Quit();
-  EXPECT_EQ(Tray(1).TotalItemCount() + Tray(2).TotalItemCount(), 10) << "none of them goes with the thief";
-  EXPECT_EQ(Thief().StolenCount(), 0);
 }
 
 TEST_F(ThiefChase, CaughtWhileItDrainsItGivesBackWhatFitsAndTheCountdownNeverEndsIt) {
@@ -211,6 +202,58 @@ TEST_F(ThiefWithCameraFlight, APadEnteredDuringTheFlightStartsTheChaseAfterItAnd
   EXPECT_TRUE(Locate<PlayerLevelManager>()->AddXp(100));
   RunSeconds(0.5);
   EXPECT_TRUE(Find("/Level Up/Dialog").IsActiveInScene()) << "the queue is free for the next action";
+}
+
+/// The little gym's thief, which drains the miner's tray: it comes 30 s after it is switched on, for 3 coins.
+class ThiefInTheGym : public EventGym {
+ protected:
+  ThiefHackerGameEvent& Thief() { return InCity("Events/Thief").Get<ThiefHackerGameEvent>(); }
+  LimitedStorage& Tray() { return InCity("Miner/Coins").Get<LimitedStorage>(); }
+  void Fill(int coins) {
+    for (int i = 0; i < coins; ++i) Tray().AddItem(Locate<ItemsManager>()->GetItem(Tray().GetItemsInfo()), true);
+    Wait(0.6);
+  }
+};
+
+// The thief has drained the tray and runs; the tray fills again meanwhile, so that it has less room than the haul. The
+// next start finds the tray as a catch would have left it: what fits of the haul is back, and the rest is lost.
+TEST_F(ThiefInTheGym, AGameThatEndsMidTheftFindsWhatFitsOfTheHaulInTheTray) {
+  const struct {
+    const char* name;
+    std::function<void()> end;
+    bool restarts;
+  } cases[] = {
+      {"a pause and a crash", [&] { stage->world.SetPaused(true); }, true},
+      {"a quit", [&] { stage->world.Quit(); }, true},
+      {"a city change", [&] { Reload(); }, false},
+  };
+  for (const auto& [name, end, restarts] : cases) {
+    device = {};
+    Boot();
+    Reload();
+    BuyAndSettle(2);
+    StartEvent("Thief");
+    Fill(10);
+    Wait(31.5);
+    ASSERT_EQ(Thief().StolenCount(), 10) << name;
+    StandOn("Events/Thief/Zones/Way");
+    Wait(6);
+    ASSERT_TRUE(Thief().IsRunning()) << name;
+    Fill(8);
+    ASSERT_FALSE(Thief().IsDraining()) << name;
+    const int room = Tray().Capacity - Tray().TotalItemCount();
+    ASSERT_LT(room, Thief().StolenCount()) << name;
+    const int kept = Tray().TotalItemCount() + room;
+
+    end();
+    if (restarts) {
+      Boot();
+      Reload();
+    }
+    EXPECT_EQ(Tray().TotalItemCount(), kept) << name;
+    EXPECT_EQ(Tray().TotalItemCount(), Tray().Capacity) << name;
+    EXPECT_FALSE(InCity("Events/Thief").IsActive()) << name;
+  }
 }
 
 }  // namespace
