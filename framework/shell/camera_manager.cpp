@@ -1,5 +1,7 @@
 #include "framework/shell/camera_manager.h"
 
+#include <utility>
+
 #include "engine/render/camera.h"
 #include "framework/registry/service_locator.h"
 #include "game/progression/buildings/building_place_manager.h"
@@ -87,6 +89,7 @@ void CameraManager::StartShowTarget(Ref<Object> target, float startDelay, Callba
   OnEntShowTarget = std::move(onEndShowing);
   OnStartComBackToTarget = std::move(onStartComBack);
   OnEndComBackToTarget = std::move(onEndComBack);
+  tourOut = false;
   extraSpeed = 0;
   Start(DelayForShow(target, startDelay));
 }
@@ -105,6 +108,7 @@ void CameraManager::ShowNextBuilding(Ref<Object> target, float startDelay, Callb
 Routine CameraManager::DelayForShow(Ref<Object> target, float startDelay) {
   co_await Seconds(startDelay);
   BeginLeg(ShowTargetState::MoveToTarget, target);
+  tourOut = true;
   OnStartShowTarget();
   OnStartTask.Raise();
 }
@@ -115,7 +119,7 @@ Routine CameraManager::DelayForBack(float comBackDelay) {
   co_await Seconds(comBackDelay);
   extraSpeed = 0;
   BeginLeg(ShowTargetState::ComBack, player->PlayerTransform());
-  OnStartComBackToTarget();
+  if (tourOut) OnStartComBackToTarget();
 }
 
 void CameraManager::BeginLeg(ShowTargetState leg, Ref<Object> target) {
@@ -132,7 +136,7 @@ void CameraManager::LockOnTarget() {
 
 void CameraManager::ComBack() {
   lockOnTarget = true;
-  OnEndComBackToTarget();
+  if (std::exchange(tourOut, false)) OnEndComBackToTarget();
   OnEndTask.Raise();
 }
 

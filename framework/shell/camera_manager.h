@@ -83,6 +83,9 @@ class CameraManager : public Component {
   ShowTargetState showTargetState = ShowTargetState::MoveToTarget;
   float extraSpeed = 0;
   Callback<> OnStartShowTarget, OnEntShowTarget, OnStartComBackToTarget, OnEndComBackToTarget;
+  /// The last tour has set out and is not yet back. A return without one, such as the trade room's from its view, calls
+  /// back no tour: the last one is over, and its callbacks were spent when it came back.
+  bool tourOut = false;
 
   BIND_FIELDS(cam, cameraSettings, fallowTargetSpeed, moveToTargetSpeed)
 };

@@ -1,5 +1,6 @@
 #include "game/events/thief_hacker/thief_hacker.h"
 #include "engine/ui/label.h"
+#include "framework/shell/camera_manager.h"
 #include "game/events/thief_hacker/thief_hacker_game_event.h"
 #include "game/progression/level/player_level_manager.h"
 #include "game/progression/tutorial/tutorial_dialog.h"
@@ -139,6 +140,30 @@ TEST_F(ThiefChase, AtTheEndOfTheCountdownItLeavesWithTheCoins) {
   EXPECT_EQ(Thief().StolenCount(), 0);
   EXPECT_EQ(Thief().StoredCount(), 0);
   EXPECT_FALSE(Thief().OccurrenceIsActive);
+}
+
+// The trade room calls the camera back from its own view, whatever tour came last: the goodbye of the thief before must
+// not end the theft that has begun since.
+TEST_F(ThiefChase, ACameraReturnThatNoTourAskedForLeavesTheNextTheftAsItIs) {
+  Fill(Tray(1), "coin", 4);
+  RunSeconds(17);
+  ASSERT_FALSE(Thief().ThiefPresent()) << "the first thief has waved goodbye";
+  ASSERT_FALSE(ThePlayer().forceTask);
+
+  RunSeconds(60);  // It comes back for the coins mined since.
+  Fill(Tray(1), "coin", 4);
+  ASSERT_TRUE(Thief().ThiefPresent());
+  Locate<CameraManager>()->StartComBack(0);
+  RunSeconds(2);
+  EXPECT_TRUE(Thief().OccurrenceIsActive);
+  EXPECT_FALSE(ThePlayer().forceTask);
+
+  // Its countdown still ends the theft, and the thief leaves with the coins as the first did.
+  RunSeconds(16);
+  EXPECT_FALSE(Thief().ThiefPresent());
+  EXPECT_FALSE(Thief().OccurrenceIsActive);
+  EXPECT_FALSE(ThePlayer().forceTask);
+  EXPECT_EQ(Thief().StolenCount(), 0);
 }
 
 TEST_F(ThiefChase, ARedPadStopsTheCountdownAndTheThiefRunsOffWithTheCoins) {
