@@ -109,7 +109,11 @@ Json::Object MoneyByCity() {
   if (const auto* keys = store.As<Json::Object>()) {
     for (const auto& [key, value] : *keys) {
       const std::string_view name = key;
-      if (!name.starts_with(SaveManager::PlayerProperties) || name == SaveManager::PlayerProperties) continue;
+      // A city's key is the prefix followed by its id; PLAYER_PROPERTIES_MAIN, the gems and brand coins, is not one.
+      const std::string_view id = name.substr(std::min(name.size(), SaveManager::PlayerProperties.size()));
+      if (!name.starts_with(SaveManager::PlayerProperties) || id.empty() ||
+          !std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; }))
+        continue;
       const auto city = platform::FromJson<PropertiesManager::PropertyData>(value);
       if (city && city->id != playing) money.emplace_back(std::to_string(city->id), city->money);
     }

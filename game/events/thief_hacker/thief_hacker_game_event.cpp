@@ -155,6 +155,8 @@ std::vector<int> ThiefHackerGameEvent::HaulShares() const {
   std::vector<int> shares(playerStorageControllers.size(), 0);
   int left = escaped ? 0 : thiefHackerStorageController->TotalItemCount();
   for (size_t i = 0; i < shares.size() && left > 0; ++i) {
+    // Only a building's storage is saved.
+    if (!playerStorageControllers[i]->Self().FindAbove<BuildingPlaceController>()) continue;
     shares[i] = std::min(left, playerStorageControllers[i]->RoomLeft());
     left -= shares[i];
   }

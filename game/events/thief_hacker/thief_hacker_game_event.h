@@ -71,7 +71,7 @@ class ThiefHackerGameEvent : public InGameEvent {
   void GiveBackLandedCoins();
 
   /// How many of the haul each coin storage would take back, in order, as far as it has room; none once the thief has
-  /// got away with it.
+  /// got away with it, and none for a storage that no building keeps.
   std::vector<int> HaulShares() const;
 
   /// Every save gives the haul back to the storages, as a catch would, while the theft goes on: a game that ends

@@ -1,6 +1,5 @@
 #include "game/events/thief_hacker/thief_hacker.h"
 #include "engine/ui/label.h"
-#include "framework/progress/game_data_loader.h"
 #include "framework/shell/camera_manager.h"
 #include "game/events/thief_hacker/thief_hacker_game_event.h"
 #include "game/events/trade_room/end_trade_event_dialog.h"
@@ -9,6 +8,7 @@
 #include "game/progression/level/player_level_manager.h"
 #include "game/progression/tutorial/tutorial_dialog.h"
 #include "game/simulation/storages/limited_storage.h"
+#include "tests/game/events/event_gym.h"
 #include "tests/game/simulation/yard.h"
 
 namespace pelmora {
@@ -105,25 +105,6 @@ TEST_F(ThiefChase, DrainsOneCoinATenthOfASecondAndGoesOnWhenATrayIsEmptiedMeanwh
   EXPECT_EQ(Thief().StolenCount(), 8);
 }
 
-// What the save holds; the play scripts restart on it.
-TEST_F(ThiefChase, ASaveMidTheftKeepsTheHaulAsFarAsTheTraysHaveRoomAndLeavesTheTheftAsItWas) {
-  Fill(Tray(1), "coin", 6);
-  Fill(Tray(2), "coin", 4);
-  RunSeconds(1.5);
-  const int stolen = Thief().StolenCount();
-  ASSERT_GE(stolen, 5);
-  EXPECT_EQ(Thief().CoinsKept(), stolen) << "the trays have room for all that they lost";
-
-  GameDataLoader::current->SaveData();
-  EXPECT_EQ(Thief().StolenCount(), stolen);
-  EXPECT_TRUE(Thief().ThiefPresent());
-  EXPECT_EQ(Tray(1).TotalItemCount() + Tray(2).TotalItemCount(), 10 - stolen) << "the save moves nothing";
-
-  Tray(1).SetCapacity(Tray(1).TotalItemCount() + 1);
-  Tray(2).SetCapacity(Tray(2).TotalItemCount() + 2);
-  EXPECT_EQ(Thief().CoinsKept(), 3) << "what finds no room is lost, as when the thief is caught";
-}
-
 TEST_F(ThiefChase, CaughtWhileItDrainsItGivesBackWhatFitsAndTheCountdownNeverEndsIt) {
   Fill(Tray(1), "coin", 6);
   Fill(Tray(2), "coin", 4);
@@ -174,6 +155,30 @@ TEST_F(ThiefChase, AtTheEndOfTheCountdownItLeavesWithTheCoins) {
   EXPECT_EQ(Thief().StolenCount(), 0);
   EXPECT_EQ(Thief().StoredCount(), 0);
   EXPECT_FALSE(Thief().OccurrenceIsActive);
+}
+
+// The trade room calls the camera back from its own view, whatever tour came last: the goodbye of the thief before must
+// not end the theft that has begun since.
+TEST_F(ThiefChase, ACameraReturnThatNoTourAskedForLeavesTheNextTheftAsItIs) {
+  Fill(Tray(1), "coin", 4);
+  RunSeconds(17);
+  ASSERT_FALSE(Thief().ThiefPresent()) << "the first thief has waved goodbye";
+  ASSERT_FALSE(ThePlayer().forceTask);
+
+  RunSeconds(60);  // It comes back for the coins mined since.
+  Fill(Tray(1), "coin", 4);
+  ASSERT_TRUE(Thief().ThiefPresent());
+  Locate<CameraManager>()->StartComBack(0);
+  RunSeconds(2);
+  EXPECT_TRUE(Thief().OccurrenceIsActive);
+  EXPECT_FALSE(ThePlayer().forceTask);
+
+  // Its countdown still ends the theft, and the thief leaves with the coins as the first did.
+  RunSeconds(16);
+  EXPECT_FALSE(Thief().ThiefPresent());
+  EXPECT_FALSE(Thief().OccurrenceIsActive);
+  EXPECT_FALSE(ThePlayer().forceTask);
+  EXPECT_EQ(Thief().StolenCount(), 0);
 }
 
 TEST_F(ThiefChase, ARedPadStopsTheCountdownAndTheThiefRunsOffWithTheCoins) {
@@ -320,6 +325,58 @@ TEST_F(ThiefWithCameraFlight, ATradeRoomEnteredDuringTheFlightLeavesItsEndAndThe
   EXPECT_TRUE(Locate<PlayerLevelManager>()->AddXp(100));
   RunSeconds(0.5);
   EXPECT_TRUE(Find("/Level Up/Dialog").IsActiveInScene()) << "the queue is free for the next action";
+}
+
+/// The little gym's thief, which drains the miner's tray: it comes 30 s after it is switched on, for 3 coins.
+class ThiefInTheGym : public EventGym {
+ protected:
+  ThiefHackerGameEvent& Thief() { return InCity("Events/Thief").Get<ThiefHackerGameEvent>(); }
+  LimitedStorage& Tray() { return InCity("Miner/Coins").Get<LimitedStorage>(); }
+  void Fill(int coins) {
+    for (int i = 0; i < coins; ++i) Tray().AddItem(Locate<ItemsManager>()->GetItem(Tray().GetItemsInfo()), true);
+    Wait(0.6);
+  }
+};
+
+// The thief has drained the tray and runs; the tray fills again meanwhile, so that it has less room than the haul. The
+// next start finds the tray as a catch would have left it: what fits of the haul is back, and the rest is lost.
+TEST_F(ThiefInTheGym, AGameThatEndsMidTheftFindsWhatFitsOfTheHaulInTheTray) {
+  const struct {
+    const char* name;
+    std::function<void()> end;
+    bool restarts;
+  } cases[] = {
+      {"a pause and a crash", [&] { stage->world.SetPaused(true); }, true},
+      {"a quit", [&] { stage->world.Quit(); }, true},
+      {"a city change", [&] { Reload(); }, false},
+  };
+  for (const auto& [name, end, restarts] : cases) {
+    device = {};
+    Boot();
+    Reload();
+    BuyAndSettle(2);
+    StartEvent("Thief");
+    Fill(10);
+    Wait(31.5);
+    ASSERT_EQ(Thief().StolenCount(), 10) << name;
+    StandOn("Events/Thief/Zones/Way");
+    Wait(6);
+    ASSERT_TRUE(Thief().IsRunning()) << name;
+    Fill(8);
+    ASSERT_FALSE(Thief().IsDraining()) << name;
+    const int room = Tray().Capacity - Tray().TotalItemCount();
+    ASSERT_LT(room, Thief().StolenCount()) << name;
+    const int kept = Tray().TotalItemCount() + room;
+
+    end();
+    if (restarts) {
+      Boot();
+      Reload();
+    }
+    EXPECT_EQ(Tray().TotalItemCount(), kept) << name;
+    EXPECT_EQ(Tray().TotalItemCount(), Tray().Capacity) << name;
+    EXPECT_FALSE(InCity("Events/Thief").IsActive()) << name;
+  }
 }
 
 }  // namespace

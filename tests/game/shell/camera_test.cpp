@@ -37,6 +37,12 @@ TEST_F(GameCamera, ToursToATargetAndStaysUntilCalledBack) {
   RunSeconds(2);
   EXPECT_THAT(heard, ElementsAre("out", "task", "there", "back", "home", "task over"));
   EXPECT_EQ(DistanceTo(PlayerPosition()), 0);
+
+  // The tour is over: a return that no tour asked for, as the trade room's, calls none of its callbacks again.
+  heard.clear();
+  camera.StartComBack(0);
+  RunSeconds(1);
+  EXPECT_THAT(heard, ElementsAre("task over"));
 }
 
 TEST_F(GameCamera, ALaterTourTakesOverWhatTheFirstOwesAndArrivesEvenIfItsTargetGoes) {

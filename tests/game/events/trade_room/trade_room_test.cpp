@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <functional>
+
 #include "framework/prices/number_text.h"
 #include "framework/shell/camera_manager.h"
 #include "game/simulation/storages/item_storage.h"
@@ -251,29 +253,45 @@ TEST_F(TradeRoom, TheRewardsAreKeptAcrossARestartUntilTheyAreCollected) {
   EXPECT_EQ(Capital(), 0);
 }
 
+// The save that each end writes holds the stake as rewards, while the trade goes on until the end comes.
 TEST_F(TradeRoom, AGameThatEndsMidTradeOrMidFeeKeepsWhatWasPaidInAsRewards) {
-  Open("steady");
-  StartTrading();
-  Room().price = 10;
-  Step("Buy");
-  Wait(0.3);  // Two purchases: 30 and 5 coins.
-  stage->world.Quit();
-  Boot();
-  Enter("Trade Floor");
-  EXPECT_EQ(Pile("Reward Money").MoneyCount, 30);
-  EXPECT_EQ(RewardCoins(), 5);
-  EXPECT_FALSE(Room().ActiveEvent);
-  EXPECT_TRUE(InCity("Trade Room/Gate").IsActive());
+  const struct {
+    const char* name;
+    std::function<void()> end;
+    bool restarts;
+  } cases[] = {
+      {"a quit", [&] { stage->world.Quit(); }, true},
+      {"a pause and a crash", [&] { stage->world.SetPaused(true); }, true},
+      {"a city change", [] {}, false},
+  };
+  for (const auto& [name, end, restarts] : cases) {
+    const auto endAndComeBack = [&] {
+      end();
+      if (restarts) Boot();
+      Enter("Trade Floor");
+    };
+    device = {};
+    Open("steady");
+    StartTrading();
+    Room().price = 10;
+    Step("Buy");
+    Wait(0.3);  // Two purchases: 30 and 5 coins.
+    endAndComeBack();
+    EXPECT_EQ(Pile("Reward Money").MoneyCount, 30) << name;
+    EXPECT_EQ(RewardCoins(), 5) << name;
+    EXPECT_FALSE(Room().ActiveEvent) << name;
+    EXPECT_TRUE(InCity("Trade Room/Gate").IsActive()) << name;
+    EXPECT_EQ(Capital(), 0) << name;
 
-  // Part of a fee comes back too.
-  PayCoins(2);
-  PayMoney(20);
-  stage->world.Quit();
-  Boot();
-  Enter("Trade Floor");
-  EXPECT_EQ(Pile("Reward Money").MoneyCount, 50);
-  EXPECT_EQ(RewardCoins(), 7);
-  EXPECT_EQ(Pile("Fee Money").MoneyCount, 0);
+    // Part of a fee comes back too.
+    PayCoins(2);
+    PayMoney(20);
+    endAndComeBack();
+    EXPECT_EQ(Pile("Reward Money").MoneyCount, 50) << name;
+    EXPECT_EQ(RewardCoins(), 7) << name;
+    EXPECT_EQ(Pile("Fee Money").MoneyCount, 0) << name;
+    EXPECT_EQ(Shelf("Fee Coins").TotalItemCount(), 0) << name;
+  }
 }
 
 TEST_F(TradeRoom, TheExtraRewardMovesTheCapitalTimesXToTheMoneyFeeSpot) {
