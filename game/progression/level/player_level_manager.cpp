@@ -45,6 +45,11 @@ int PlayerLevelManager::PlayerLevelInfoIndex() const {
   return std::min(GetPlayerLevel(), Count(playerLevelInfo->XpRequired) - 1);
 }
 
+int PlayerLevelManager::UnpaidLevelUps() const {
+  return static_cast<int>(
+      std::ranges::count_if(gains, [](const std::unique_ptr<Gain>& gain) { return gain->isLevelUp; }));
+}
+
 bool PlayerLevelManager::AddXp(int xp) {
   const int indexBefore = PlayerLevelInfoIndex();
   PLayerXp = SaturatingAdd(PLayerXp, xp);

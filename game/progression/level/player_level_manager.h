@@ -43,6 +43,9 @@ class PlayerLevelManager : public Component {
   /// may already have moved the experience on.
   int CelebratedLevelIndex() const { return unclaimed ? unclaimed->levelIndex : PlayerLevelInfoIndex(); }
 
+  /// The level-ups whose rewards have not been paid: waiting for their turn in the action queue, or for the claim.
+  int UnpaidLevelUps() const;
+
   int PLayerXp = 0;
 
   // One of the two is raised for each gain, when its turn in the action queue comes.
