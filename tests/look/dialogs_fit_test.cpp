@@ -26,6 +26,7 @@
 #include "game/progression/building_skins/building_skin_dialog.h"
 #include "game/progression/buildings/building_place_controller.h"
 #include "game/progression/cities/city_manager.h"
+#include "game/progression/level/level_up_dialog.h"
 #include "game/progression/level/player_level_manager.h"
 #include "game/progression/map/map_info_dialog.h"
 #include "game/progression/map/map_item_reference.h"
@@ -347,6 +348,12 @@ struct DialogsFit : test::OnlineStage {
          [this] {
            Locate<PlayerLevelManager>()->AddXp(1'000);
            Show(Find("/Level Up/Dialog"));
+           RunSeconds(kStarsFlight);
+         },
+         // Claimed, for a reward that is not would be offered again over every dialog of the next load; its gems fly
+         // to their counter before anything else opens.
+         [this] {
+           Find<LevelUpDialog>("/Level Up/Dialog").EarnRewards();
            RunSeconds(kStarsFlight);
          }},
     };

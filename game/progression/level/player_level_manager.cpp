@@ -34,6 +34,42 @@ void PlayerLevelManager::Initialize() {
   const int stepCount = Count(Locate<BuildingPlaceManager>()->BuildingPlaceInfos());
   PLayerXp = saved.mapCompleted ? stepCount * BuildingPlaceManager::kXpForStep : saved.playerXp;
   RefreshUi(false);
+  // Once the buildings stand, so that a reward paid at once is saved.
+  Locate<BuildingPlaceManager>()->WhenLoaded({this, &PlayerLevelManager::OfferRewardsOwed});
+}
+
+std::vector<int>& PlayerLevelManager::RewardsOwed() {
+  return GameDataLoader::current->currentMapData->levelRewardsOwed;
+}
+
+// A game that ended before a claim owes the reward still. A debt that this city's table cannot pay, of a level that
+// the experience has not reached, or a second one for the same level, comes only from a damaged save: it is dropped,
+// rather than paid or left to fail at every start.
+void PlayerLevelManager::OfferRewardsOwed() {
+  const int rewardCount = levelUpRewardInfo ? Count(levelUpRewardInfo->rewardData) : 0;
+  std::vector<int> payable;
+  for (const int index : RewardsOwed()) {
+    if (index < 1 || index > rewardCount || index > PlayerLevelInfoIndex() ||
+        std::ranges::find(payable, index) != payable.end()) {
+      log::Warning("The save of city {} owes the reward of level index {}, which it cannot have; it is dropped",
+                   GameDataLoader::current->currentMapData->id, index);
+      continue;
+    }
+    payable.push_back(index);
+  }
+  RewardsOwed() = payable;
+
+  for (const int index : payable) {
+    const auto offers = [index](const std::unique_ptr<Gain>& gain) {
+      return gain->isLevelUp && gain->levelIndex == index;
+    };
+    if (std::ranges::any_of(gains, offers)) continue;  // In the queue of this scene already.
+    auto gain = std::make_unique<Gain>();
+    gain->levelIndex = index;
+    gain->isLevelUp = true;
+    gain->restored = true;
+    QueueGain(std::move(gain));
+  }
 }
 
 int PlayerLevelManager::GetPlayerLevel() const {
@@ -56,17 +92,24 @@ bool PlayerLevelManager::AddXp(int xp) {
   RefreshUi(true);
 
   const bool isLevelUp = PlayerLevelInfoIndex() != indexBefore;
-  Gain& gain = *gains.emplace_back(std::make_unique<Gain>());
-  gain.xp = xp;
-  gain.levelIndex = PlayerLevelInfoIndex();
-  gain.isLevelUp = isLevelUp;
-  gain.OnStartAction = {this, [this, &gain] { StartGain(gain); }};
-  Locate<GameActionsManager>()->AddGameAction(gain, true);  // The gain may be over, and gone, after this.
+  auto gain = std::make_unique<Gain>();
+  gain->xp = xp;
+  gain->levelIndex = PlayerLevelInfoIndex();
+  gain->isLevelUp = isLevelUp;
+  // Owed from now on, in the record that the experience goes to: the next save holds both or neither.
+  if (isLevelUp) RewardsOwed().push_back(gain->levelIndex);
+  QueueGain(std::move(gain));
   return isLevelUp;
 }
 
+void PlayerLevelManager::QueueGain(std::unique_ptr<Gain> made) {
+  Gain& gain = *gains.emplace_back(std::move(made));
+  gain.OnStartAction = {this, [this, &gain] { StartGain(gain); }};
+  Locate<GameActionsManager>()->AddGameAction(gain, true);  // The gain may be over, and gone, after this.
+}
+
 void PlayerLevelManager::StartGain(Gain& gain) {
-  FlyParticles(PropertyItemType::Star, SaturatingMultiply(gain.xp, kStarsPerXp));
+  if (!gain.restored) FlyParticles(PropertyItemType::Star, SaturatingMultiply(gain.xp, kStarsPerXp));
   if (!gain.isLevelUp) {
     EndGain(gain);
     return OnAddXp.Raise();
@@ -75,8 +118,11 @@ void PlayerLevelManager::StartGain(Gain& gain) {
   unclaimed = gain;
   RefreshUi(false);
   if (upgradePlayerDialog) upgradePlayerDialog->SetActive(true);
-  OnLevelUp.Raise();
-  AnalyticsManager::instance->StartLevel(level);
+  // The level of a restored gain was reached, and told, in the run that reached it.
+  if (!gain.restored) {
+    OnLevelUp.Raise();
+    AnalyticsManager::instance->StartLevel(level);
+  }
   if (!upgradePlayerDialog) GiveTheRewards({}, {}, false);
 }
 
@@ -98,11 +144,12 @@ void PlayerLevelManager::GiveTheRewards(Callback<> OnSuccess, Callback<> OnFail,
   };
 
   // The server keeps the gems of the server-bound edition, and the claim stands until it has added them: a refusal
-  // leaves the dialog open to be tried again.
+  // leaves the dialog open to be tried again, and the record owes them until the server's answer has come.
   if (isGems && ServerManager::LocalIp->iran) {
-    const auto added = [this, claimed = unclaimed, count, reportGems, OnSuccess] {
+    const auto added = [this, claimed = unclaimed, level, count, reportGems, OnSuccess] {
       if (!claimed || unclaimed != claimed) return;  // Paid already, by an answer that came first.
       unclaimed = nullptr;
+      SavePaid(level);
       FlyParticles(PropertyItemType::Gem, count);
       OnSuccess();
       reportGems();
@@ -113,11 +160,19 @@ void PlayerLevelManager::GiveTheRewards(Callback<> OnSuccess, Callback<> OnFail,
 
   unclaimed = nullptr;
   Locate<PropertiesManager>()->AddProperty(isGems ? PropertyType::EnGem : reward.propertyType, count);
+  SavePaid(level);
   FlyParticles(isGems ? PropertyItemType::Gem : PropertyItemType::Money, count);
   if (isGems) reportGems();
   // Success closes the dialog, which the next gain in the queue may open again.
   OnSuccess();
   EndGain(gain);
+}
+
+// The wallet and the record go in one commit, so that a crash can neither lose the reward nor pay it twice.
+void PlayerLevelManager::SavePaid(int levelIndex) {
+  std::vector<int>& owed = RewardsOwed();
+  if (const auto paid = std::ranges::find(owed, levelIndex); paid != owed.end()) owed.erase(paid);
+  GameDataLoader::current->SaveData();
 }
 
 void PlayerLevelManager::RefreshUi(bool withAnimation) {

@@ -23,13 +23,16 @@ struct PlayerLevelInfo {
 /// The player's experience in the active city, the level that follows from it, and the levels' rewards.
 class PlayerLevelManager : public Component {
  public:
-  /// Takes the registered city's tables and its saved experience.
+  /// Takes the registered city's tables and its saved experience. Once the city's buildings stand, each reward that
+  /// the record still owes is offered again, oldest first.
   void Initialize();
 
-  /// Counts at once, and queues the gain's celebration. Answers whether it brought a level-up.
+  /// Counts at once, and queues the gain's celebration. Answers whether it brought a level-up, whose reward the city's
+  /// record owes from now on: the save that keeps the experience keeps the debt with it.
   bool AddXp(int xp);
 
-  /// Pays for the level-up that is being celebrated, and lets the action queue go on. With none, it calls `OnFail`.
+  /// Pays for the level-up that is being celebrated, saves the wallet with the paid debt, and lets the action queue go
+  /// on. With none, it calls `OnFail`.
   void GiveTheRewards(Callback<> OnSuccess, Callback<> OnFail, bool twice);
 
   /// How many thresholds the experience has reached. The player sees one more.
@@ -60,10 +63,16 @@ class PlayerLevelManager : public Component {
     int xp = 0;
     int levelIndex = 0;
     bool isLevelUp = false;
+    bool restored = false;  ///< An unclaimed level-up of an earlier run: only its reward is left to give.
   };
 
+  void OfferRewardsOwed();
+  void QueueGain(std::unique_ptr<Gain> made);
   void StartGain(Gain& gain);
   void EndGain(Gain& gain);
+  std::vector<int>& RewardsOwed();
+  /// Saves the wallet and the record without the debt of that level, in one commit.
+  void SavePaid(int levelIndex);
   void RefreshUi(bool withAnimation);
 
   OptionalAsset<LevelUpRewardInfo> levelUpRewardInfo;

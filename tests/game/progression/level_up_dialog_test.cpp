@@ -2,16 +2,20 @@
 #include "engine/ui/label.h"
 #include "framework/actions/game_actions_manager.h"
 #include "framework/prices/number_text.h"
+#include "framework/progress/game_data.h"
 #include "game/progression/cities/city_controller.h"
 #include "game/progression/level/player_level_manager.h"
 #include "game/progression/shop/not_enough_item_dialog.h"
 #include "online/server/server_manager.h"
+#include "platform/device.h"
 #include "tests/game/money/wallet_stage.h"
+#include "tests/support/expected_errors.h"
 
 namespace pelmora {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 /// The shipped dialogs over a level table of 3, 9 and 18: level 2 has a localised line and a raw one, level 3 none.
 struct LevelUp : test::WalletStage {
@@ -71,6 +75,71 @@ TEST_F(LevelUp, TheRegionBoundEditionShowsRawLinesToo) {
   RunFrames(2);
   EXPECT_EQ(Text("/Level Up/Dialog/Panel/Items/Item 2/Text"), "Raw");
   EXPECT_FALSE(Shown("/Level Up/Dialog/Panel/Items/Item 3"));
+}
+
+/// A first city at level 4 (30 experience), whose save owes level rewards from an earlier run.
+struct OwedRewards : test::WalletStage {
+  void PlayOwing(std::string_view owed) {
+    SaveManager::Save(SaveManager::PlayerRating, true);  // Keeps the request for a rating out of the queue.
+    Store("GAME_DATA", fmt::format(R"({{"mapData": [{{"id": 0, "playerXp": 30, "buildingCompletedCount": 10,
+        "setFirstMoney": true, "levelRewardsOwed": {}}}]}})",
+                                   owed));
+    Play();
+  }
+  static std::vector<int> SavedOwed() {
+    return SaveManager::Load(SaveManager::GameData, GameData{}).mapData.at(0)->levelRewardsOwed;
+  }
+  std::string Text(std::string_view path) { return Find<engine::Label>(path).Text(); }
+  bool Shown(std::string_view path) { return Find(path).IsActiveInScene(); }
+  void Claim() {
+    Find<LevelUpDialog>("/Level Up/Dialog").EarnRewards();
+    RunFrames(2);
+  }
+};
+
+TEST_F(OwedRewards, AreOfferedInTurnAndEachClaimIsSavedWithTheWallet) {
+  PlayOwing("[1, 3]");
+  // The levels were told when they were reached: a reward offered again tells them no more.
+  for (const platform::Json& report : world.Service<platform::Device>().reports.Take()) {
+    EXPECT_THAT(report.Text(), testing::Not(testing::HasSubstr("progression")));
+  }
+  ASSERT_TRUE(Shown("/Level Up/Dialog"));
+  EXPECT_EQ(Text("/Level Up/Dialog/Panel/Star/Number"), "2");
+  EXPECT_EQ(Text("/Level Up/Dialog/Panel/Reward/Money/Amount"), "50");
+  const int64_t money = Money();
+
+  Claim();
+  EXPECT_EQ(Money(), money + 50);
+  EXPECT_THAT(SavedOwed(), ElementsAre(3));
+  EXPECT_EQ(
+      SaveManager::Load(fmt::format("{}0", SaveManager::PlayerProperties), PropertiesManager::PropertyData{}).money,
+      money + 50);
+  ASSERT_TRUE(Shown("/Level Up/Dialog"));
+  EXPECT_EQ(Text("/Level Up/Dialog/Panel/Star/Number"), "4");
+  EXPECT_EQ(Text("/Level Up/Dialog/Panel/Reward/Money/Amount"), "300");
+
+  Claim();
+  EXPECT_EQ(Money(), money + 350);
+  EXPECT_THAT(SavedOwed(), ElementsAre());
+  EXPECT_FALSE(Shown("/Level Up/Dialog"));
+  Play();
+  EXPECT_FALSE(Shown("/Level Up/Dialog"));
+  EXPECT_EQ(Money(), money + 350);
+}
+
+// What no level of the city can pay comes from a damaged save: the rest is offered, and the next save forgets it.
+TEST_F(OwedRewards, ThoseThatNoLevelReachedCanPayAreDroppedWithAWarning) {
+  test::ExpectedErrors log;
+  PlayOwing("[-1, 0, 3, 3, 4, 7, 99]");
+  for (const char* index : {"-1", "0", "3", "4", "7", "99"}) {
+    EXPECT_THAT(log.wholeLog, HasSubstr(fmt::format("owes the reward of level index {},", index)));
+  }
+  EXPECT_THAT(log.errors, ElementsAre());
+  ASSERT_TRUE(Shown("/Level Up/Dialog"));
+  EXPECT_EQ(Text("/Level Up/Dialog/Panel/Star/Number"), "4");
+  Claim();
+  EXPECT_FALSE(Shown("/Level Up/Dialog"));
+  EXPECT_THAT(SavedOwed(), ElementsAre());
 }
 
 using NotEnough = test::WalletStage;
