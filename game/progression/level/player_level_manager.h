@@ -64,6 +64,7 @@ class PlayerLevelManager : public Component {
     int levelIndex = 0;
     bool isLevelUp = false;
     bool restored = false;  ///< An unclaimed level-up of an earlier run: only its reward is left to give.
+    bool paid = false;      ///< Its reward is in the wallet, and the gain is about to end.
   };
 
   void OfferRewardsOwed();

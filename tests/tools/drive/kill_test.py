@@ -48,7 +48,8 @@ KILL_AFTER_PAUSE = 0.2
 # The city that every player begins from: the trade room stands from the 19th step, and the 23rd brings a level-up.
 PREPARED_STEPS = 22
 LEVEL_UP_STEP = 23
-# Game seconds after the level-up's purchase at which its run is killed: the reward is claimed a few tenths after.
+# Game seconds of play after the level-up's purchase, for half of its runs, before the kill: the reward is claimed a few
+# tenths of a second after the purchase, and the other half is killed before.
 PLAY_AFTER_LEVEL_UP = (0.0, 1.5)
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, "kill_test_assets")
@@ -239,8 +240,10 @@ def plan(rng, locale, steps, last):
     if last:
         return start + ["autoplay 100000 tell"], "last"
     if steps < LEVEL_UP_STEP:
-        return start + [f"autoplay 3000 steps {LEVEL_UP_STEP} tell",
-                        f"autoplay {rng.uniform(*PLAY_AFTER_LEVEL_UP):.2f} tell"], "level"
+        level_up = start + [f"autoplay 3000 steps {LEVEL_UP_STEP} tell"]
+        if rng.random() < 0.5:
+            return level_up, "level"
+        return level_up + [f"autoplay {rng.uniform(*PLAY_AFTER_LEVEL_UP):.2f} tell"], "level"
     if rng.random() < PAUSE_SHARE:
         return start, "pause"
     return start + ["autoplay 100000 tell"], "play"
