@@ -320,7 +320,8 @@ def play_chain(arguments, rng, locale, prepared, kills, figures, report):
                     # The prepared player quit, which saves: the first start finds all of it.
                     lacks = differences(quit_state, run.answers[1], WHOLE)
                     if lacks:
-                        report(f"first start ({locale}): it lacks what the player had at the quit: {json.dumps(lacks)}")
+                        report(f"first start ({locale}): it differs from what the player had at the quit: "
+                               f"{json.dumps(lacks)} (had, found)")
                 quit_state = None
             elif before:
                 figures["unchecked"] += 1  # Killed before it could tell its state; the next run checks the save.
