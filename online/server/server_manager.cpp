@@ -311,7 +311,7 @@ void ServerManager::PlayerEarnedGem(int count, Callback<> onSuccess, Callback<> 
   using Record = PlayerEarnedGemResult;
   ShowLoadingPanel();
   serverConnection.PlayerEarnedGem(
-      count, Expect<Record>(ApplyAfter<Record>(onSuccess), Refusal({this, onError}), Failure({})));
+      count, Expect<Record>(ApplyThen<Record>(onSuccess), Refusal({this, onError}), Failure({})));
 }
 
 void ServerManager::IAB_ShopItemsDetails(OnRecord<IAB_ShopItemsDetailsResult> onSuccess, Callback<> onFailed,

@@ -136,8 +136,12 @@ Json::Object Owned() {
       roomMoney += room->StakeMoney() + room->MoneyPlaceControllerForReward->MoneyCount;
     }
   });
-  int64_t owed = 0;
-  for (const auto& city : GameDataLoader::Record().mapData) owed += Count(city->levelRewardsOwed);
+  // The city in play owes what its level-ups have not paid yet, as the player would be given it; the others what
+  // their records hold.
+  int64_t owed = Locate<PlayerLevelManager>()->UnpaidLevelUps();
+  for (const auto& city : GameDataLoader::Record().mapData) {
+    if (city != GameDataLoader::current->currentMapData) owed += Count(city->levelRewardsOwed);
+  }
   const Ref<ShopManager> shop = Locate<ShopManager>();
   return {{"moneyByCity", MoneyByCity()},
           {"gems", shop->Balance(CostType::Gem)},
@@ -145,6 +149,12 @@ Json::Object Owned() {
           {"coinsHeld", coins},
           {"roomMoney", roomMoney},
           {"rewardsOwed", owed}};
+}
+
+int64_t Haul() {
+  const Ref<CityController> city = TryLocate<CityController>();
+  const auto* thief = city ? city->Self().FindBelow<thief_hacker::ThiefHackerGameEvent>() : nullptr;
+  return thief ? thief->CoinsKept() : 0;
 }
 
 Json::Object Progress() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/json/json.h"
 
 namespace drive {
@@ -16,5 +18,9 @@ platform::Json::Object Progress();
 /// `roomMoney` (a trade's money: the fee paid so far, the capital and the reward pile) and `rewardsOwed` (level
 /// rewards reached and not claimed, in every city). Empty outside the game scene.
 platform::Json::Object Owned();
+
+/// The coins of a thief's haul that a save gives back to the coin storages: none once it has got away, nor outside a
+/// theft.
+int64_t Haul();
 
 }  // namespace drive

@@ -81,6 +81,11 @@ int PlayerLevelManager::PlayerLevelInfoIndex() const {
   return std::min(GetPlayerLevel(), Count(playerLevelInfo->XpRequired) - 1);
 }
 
+int PlayerLevelManager::UnpaidLevelUps() const {
+  return static_cast<int>(
+      std::ranges::count_if(gains, [](const std::unique_ptr<Gain>& gain) { return gain->isLevelUp && !gain->paid; }));
+}
+
 bool PlayerLevelManager::AddXp(int xp) {
   const int indexBefore = PlayerLevelInfoIndex();
   PLayerXp = SaturatingAdd(PLayerXp, xp);
@@ -144,6 +149,7 @@ void PlayerLevelManager::GiveTheRewards(Callback<> OnSuccess, Callback<> OnFail,
     const auto added = [this, claimed = unclaimed, level, count, reportGems, OnSuccess] {
       if (!claimed || unclaimed != claimed) return;  // Paid already, by an answer that came first.
       unclaimed = nullptr;
+      claimed->paid = true;
       SavePaid(level);
       FlyParticles(PropertyItemType::Gem, count);
       OnSuccess();
@@ -154,6 +160,7 @@ void PlayerLevelManager::GiveTheRewards(Callback<> OnSuccess, Callback<> OnFail,
   }
 
   unclaimed = nullptr;
+  gain.paid = true;
   Locate<PropertiesManager>()->AddProperty(isGems ? PropertyType::EnGem : reward.propertyType, count);
   SavePaid(level);
   FlyParticles(isGems ? PropertyItemType::Gem : PropertyItemType::Money, count);

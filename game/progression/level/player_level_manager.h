@@ -46,6 +46,9 @@ class PlayerLevelManager : public Component {
   /// may already have moved the experience on.
   int CelebratedLevelIndex() const { return unclaimed ? unclaimed->levelIndex : PlayerLevelInfoIndex(); }
 
+  /// The level-ups whose rewards have not been paid: waiting for their turn in the action queue, or for the claim.
+  int UnpaidLevelUps() const;
+
   int PLayerXp = 0;
 
   // One of the two is raised for each gain, when its turn in the action queue comes.
@@ -61,6 +64,7 @@ class PlayerLevelManager : public Component {
     int levelIndex = 0;
     bool isLevelUp = false;
     bool restored = false;  ///< An unclaimed level-up of an earlier run: only its reward is left to give.
+    bool paid = false;      ///< Its reward is in the wallet, and the gain is about to end.
   };
 
   void OfferRewardsOwed();

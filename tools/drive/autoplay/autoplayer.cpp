@@ -46,6 +46,7 @@ void Autoplayer::TellSaved() {
   if (!driver.report || !now.Find("time")) return;
   now.Set("saved", true);
   now.Set("owned", Owned());
+  now.Set("haul", Haul());
   driver.report(now);
 }
 
