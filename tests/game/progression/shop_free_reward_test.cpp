@@ -36,6 +36,16 @@ struct FreeReward : OnlineStage {
     Await();
   }
 
+  /// A returning player whose last claim left the cycle at `day`, and whose next reward is ready when the shop opens.
+  void OpenReadyAtDay(const char* day) {
+    Store(SaveManager::ShopFreeRewardDayIndex, day);
+    Store(SaveManager::ShopFreeRewardNextTime, "1799999000");
+    Store(SaveManager::ClaimedFirstShopFreeReward, "true");
+    Play();
+    Open("1800000000");
+    RunSeconds(1.1);
+  }
+
   ShopDialogFreeReward& Panel() { return Find<ShopDialogFreeReward>("Shop/Dialog/Panel/Free Reward"); }
   bool Shown(std::string_view below) { return Find(fmt::format("Shop/Dialog/Panel/Free Reward/{}", below)).IsActive(); }
 
@@ -80,12 +90,7 @@ TEST_F(FreeReward, AnAnswerThatTellsNoTimeIsAFailedRead) {
 }
 
 TEST_F(FreeReward, TheCycleShowsWhatWasClaimedAndWhatIsReady) {
-  Store(SaveManager::ShopFreeRewardDayIndex, "4");
-  Store(SaveManager::ShopFreeRewardNextTime, "1799999000");
-  Store(SaveManager::ClaimedFirstShopFreeReward, "true");
-  Play();
-  Open("1800000000");
-  RunSeconds(1.1);
+  OpenReadyAtDay("4");
   ASSERT_TRUE(Panel().IsReady());
   EXPECT_EQ(Panel().ItemIndex(), 1);
   EXPECT_TRUE(Shown("Line/Rewards/Reward 0/Claimed"));
@@ -98,12 +103,7 @@ TEST_F(FreeReward, TheCycleShowsWhatWasClaimedAndWhatIsReady) {
 
 // A save that another device or a fault left with a day before the first names no reward: the cycle starts again.
 TEST_F(FreeReward, ADayBeforeTheFirstStartsTheCycleAgainAndItsRewardIsClaimed) {
-  Store(SaveManager::ShopFreeRewardDayIndex, "-1");
-  Store(SaveManager::ShopFreeRewardNextTime, "1799999000");
-  Store(SaveManager::ClaimedFirstShopFreeReward, "true");
-  Play();
-  Open("1800000000");
-  RunSeconds(1.1);
+  OpenReadyAtDay("-1");
   ASSERT_TRUE(Panel().IsReady());
   EXPECT_EQ(Panel().ItemIndex(), 0);
   EXPECT_TRUE(Shown("Line/Rewards/Reward 0/Ready"));
