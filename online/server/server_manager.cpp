@@ -310,8 +310,8 @@ void ServerManager::ActivateSpecialItems(int cost, CostType costType, const std:
 void ServerManager::PlayerEarnedGem(int count, Callback<> onSuccess, Callback<> onError) {
   using Record = PlayerEarnedGemResult;
   ShowLoadingPanel();
-  serverConnection.PlayerEarnedGem(count,
-                                   Expect<Record>(ApplyThen<Record>(onSuccess), Refusal({this, onError}), Failure({})));
+  serverConnection.PlayerEarnedGem(
+      count, Expect<Record>(ApplyAfter<Record>(onSuccess), Refusal({this, onError}), Failure({})));
 }
 
 void ServerManager::IAB_ShopItemsDetails(OnRecord<IAB_ShopItemsDetailsResult> onSuccess, Callback<> onFailed,

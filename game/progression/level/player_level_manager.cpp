@@ -1,6 +1,7 @@
 #include "game/progression/level/player_level_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/ui/label.h"
 #include "framework/device/analytics_manager.h"
@@ -150,7 +151,9 @@ void PlayerLevelManager::GiveTheRewards(Callback<> OnSuccess, Callback<> OnFail,
       if (!claimed || unclaimed != claimed) return;  // Paid already, by an answer that came first.
       unclaimed = nullptr;
       claimed->paid = true;
-      SavePaid(level);
+      // The server's answer is applied after this call: the save that drops the debt waits for the gems it paid.
+      paidByServer.push_back(level);
+      Locate<ServerManager>()->OnPlayerDataLoaded.AddOnce(this, &PlayerLevelManager::SavePaidByServer);
       FlyParticles(PropertyItemType::Gem, count);
       OnSuccess();
       reportGems();
@@ -168,6 +171,11 @@ void PlayerLevelManager::GiveTheRewards(Callback<> OnSuccess, Callback<> OnFail,
   // Success closes the dialog, which the next gain in the queue may open again.
   OnSuccess();
   EndGain(gain);
+}
+
+void PlayerLevelManager::SavePaidByServer() {
+  Locate<ServerManager>()->OnPlayerDataLoaded.Remove(this, &PlayerLevelManager::SavePaidByServer);
+  for (const int level : std::exchange(paidByServer, {})) SavePaid(level);
 }
 
 // The wallet and the record go in one commit, so that a crash can neither lose the reward nor pay it twice.

@@ -74,6 +74,8 @@ class PlayerLevelManager : public Component {
   std::vector<int>& RewardsOwed();
   /// Saves the wallet and the record without the debt of that level, in one commit.
   void SavePaid(int levelIndex);
+  /// SavePaid for the levels whose gems the server has paid, once its answer is in the account.
+  void SavePaidByServer();
   void RefreshUi(bool withAnimation);
 
   OptionalAsset<LevelUpRewardInfo> levelUpRewardInfo;
@@ -84,6 +86,7 @@ class PlayerLevelManager : public Component {
   OptionalRef<ProgressBar> progressBar;
   std::vector<std::unique_ptr<Gain>> gains;
   Ref<Gain> unclaimed;
+  std::vector<int> paidByServer;  ///< Level indices whose gems the server has paid, before its answer is applied.
 
   BIND_FIELDS(playerLevelInfo, upgradePlayerDialog, levelText, xpText, progressBar)
 };
