@@ -27,12 +27,14 @@ void Layout::Put(const Item& item, Vec2 corner) const {
 
 float LineLayout::ContentWidth() {
   Gather();
+  if (Wraps()) return WrappedExtent().x + Padding().x;
   Measure(0, 0);
   return Extent(0) + Padding().x;
 }
 
 float LineLayout::ContentHeight(float width) {
   Gather();
+  if (Wraps()) return WrappedExtent().y + Padding().y;
   Measure(0, width - Padding().x);
   Measure(1, 0);
   return Extent(1) + Padding().y;
@@ -41,6 +43,7 @@ float LineLayout::ContentHeight(float width) {
 void LineLayout::Arrange() {
   const Vec2 room = Area().Size() - Padding();
   Gather();
+  if (Wraps()) return ArrangeWrapped(room);
   Measure(0, room.x);
   Measure(1, room.y);
   float along = (room[axis] - Extent(axis)) * Share(align);
@@ -65,6 +68,65 @@ void LineLayout::Measure(int side, float room) {
   float total = 0;
   for (const Item& item : items) total += appetite(*item.rect);
   for (Item& item : items) item.size[axis] += total > 0 ? spare * appetite(*item.rect) / total : 0;
+}
+
+std::vector<std::span<LineLayout::Item>> LineLayout::Lines() {
+  for (auto& [rect, size] : items) {
+    size.x = rect->WantedWidth(0);
+    size.y = rect->WantedHeight(0, size.x);
+  }
+  std::vector<std::span<Item>> lines;
+  for (size_t first = 0; first < items.size(); first += static_cast<size_t>(perLine)) {
+    lines.emplace_back(items.begin() + static_cast<std::ptrdiff_t>(first),
+                       std::min(static_cast<size_t>(perLine), items.size() - first));
+  }
+  return lines;
+}
+
+Vec2 LineLayout::LineSize(std::span<const Item> line, int axis, float spacing) {
+  Vec2 size(0, 0);
+  for (const auto& [rect, itemSize] : line) {
+    size[axis] += itemSize[axis];
+    size[1 - axis] = std::max(size[1 - axis], itemSize[1 - axis]);
+  }
+  size[axis] += spacing * static_cast<float>(line.size() - 1);
+  return size;
+}
+
+Vec2 LineLayout::WrappedExtent() {
+  Vec2 extent(0, 0);
+  const std::vector<std::span<Item>> lines = Lines();
+  for (const std::span<Item>& line : lines) {
+    const Vec2 size = LineSize(line, axis, spacing);
+    extent[axis] = std::max(extent[axis], size[axis]);
+    extent[1 - axis] += size[1 - axis];
+  }
+  extent[1 - axis] += Gaps(lines.size());
+  return extent;
+}
+
+// Each line is aligned along the axis on its own; the lines follow one another from the pivot's side, and a corner
+// that Put turns round for Persian is turned round first, so that they keep that order.
+void LineLayout::ArrangeWrapped(Vec2 room) {
+  const int across = 1 - axis;
+  // Along x, Put counts from the left; along y, from the top. The pivot counts from the left and the bottom.
+  const bool fromFar = across == 0 ? Area().Pivot().x > 0.5f : Area().Pivot().y < 0.5f;
+  const bool turnedRound = across == 0 && mirror && Service<Localization>().IsRightToLeft();
+  float offset = 0;
+  for (const std::span<Item>& line : Lines()) {
+    const Vec2 size = LineSize(line, axis, spacing);
+    const float start = fromFar ? room[across] - offset - size[across] : offset;
+    float along = (room[axis] - size[axis]) * Share(align);
+    for (const Item& item : line) {
+      Vec2 corner;
+      corner[axis] = along;
+      corner[across] = start + (size[across] - item.size[across]) * Share(cross);
+      if (turnedRound) corner.x = room.x - corner.x - item.size.x;
+      Put(item, corner);
+      along += item.size[axis] + spacing;
+    }
+    offset += size[across] + spacing;
+  }
 }
 
 float LineLayout::Extent(int side) const {

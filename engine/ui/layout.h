@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/ui/widget.h"
 
 namespace engine {
@@ -45,6 +47,11 @@ class Layout : public Widget {
 /// Children in one line, along an axis.
 class LineLayout : public Layout {
  public:
+  /// Above 0, a line holds at most this many children, and the next ones start another line beside it, on the side
+  /// away from the pivot in every language: a column anchored at the right grows to the left. Wrapped children keep
+  /// their own sizes.
+  int perLine = 0;
+
   float ContentWidth() override;
   float ContentHeight(float width) override;
   void Arrange() override;
@@ -56,7 +63,18 @@ class LineLayout : public Layout {
   void Measure(int side, float room);
   float Extent(int side) const;
 
+  bool Wraps() const { return perLine > 0 && items.size() > static_cast<size_t>(perLine); }
+  /// The children of each line, and the size of the lines together.
+  std::vector<std::span<Item>> Lines();
+  /// The length of a line along the axis, and its breadth across it.
+  static Vec2 LineSize(std::span<const Item> line, int axis, float spacing);
+  Vec2 WrappedExtent();
+  void ArrangeWrapped(Vec2 room);
+
   const int axis;
+
+  BIND_BASE(Layout)
+  BIND_FIELDS(perLine)
 };
 
 /// Children side by side.

@@ -64,11 +64,21 @@ class CameraManager : public Component {
   /// Any tour sets out, and is back at the player.
   Event<> OnStartTask, OnEndTask;
 
+  /// While a lesson points at a place, the camera leans from the player toward it, so that the place, the way to it
+  /// and the player lie clear of the heads-up display where the screen has room for them; an empty place ends it.
+  void Frame(OptionalRef<Object> place);
+
  private:
   enum class ShowTargetState { MoveToTarget = 0, ComBack = 1 };
 
   void OnFirstRun() override;
   void OnFrame() override;
+
+  /// Puts the camera in its pose on the rig, moved across toward a framed place.
+  void ShowPose();
+
+  /// How far the camera moves from its pose so that the framed place is seen; zero when nothing is framed.
+  Vec3 FramingOffset() const;
 
   Routine DelayForShow(Ref<Object> target, float startDelay, Callback<> onStartShowing, Callback<> onEndShowing,
                        Callback<> onStartComBack, Callback<> onEndComBack);
@@ -94,7 +104,17 @@ class CameraManager : public Component {
   std::vector<Callback<>> OnEntShowTarget, OnStartComBackToTarget, OnEndComBackToTarget;
   std::vector<RoutineHandle> comeBacks;  ///< The delays of StartComBack; a return ends those that still wait.
 
-  BIND_FIELDS(cam, cameraSettings, fallowTargetSpeed, moveToTargetSpeed)
+  /// The heads-up display's panels that a framed place keeps clear of.
+  std::vector<Ref<Object>> keepClearOf;
+  /// The present pose: where on the rig the camera is, and its size for a screen of the design's shape, which a
+  /// narrower one sees as wide.
+  Vec3 posePosition = kZero;
+  float poseSize = 0;
+  CameraSettingsType pose = CameraSettingsType::Default;
+  OptionalRef<Object> framedPlace;
+  Vec3 framing = kZero;  ///< How far the camera is moved across, on its way to the framing offset.
+
+  BIND_FIELDS(cam, cameraSettings, fallowTargetSpeed, moveToTargetSpeed, keepClearOf)
 };
 
 }  // namespace pelmora

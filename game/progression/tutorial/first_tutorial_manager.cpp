@@ -177,6 +177,7 @@ void FirstTutorialManager::Show(const TutorialInfo& step) {
     worldArrow->SetPosition(target->Position());
     worldArrow->SetActive(true);
     arrowLineManager->ShowArrowFromPlayer(*target);
+    cameraManager->Frame(target);
   }
 }
 
@@ -193,6 +194,7 @@ void FirstTutorialManager::OnCurrentTutorialFinished() {
   worldArrow->SetActive(false);
   tutorialUI->SetActive(false);
   arrowLineManager->HideArrow();
+  cameraManager->Frame({});
 
   ++tutorialData.tutorialIndex;
   SaveProgress();

@@ -120,6 +120,37 @@ TEST_F(Layouts, AColumnGrowsWithItsWrappedTextAndItsGrid) {
   EXPECT_FALSE(label.Layout().isClipped);
 }
 
+// A column of buttons at the right that has more than it may hold in one column goes on in another to its left, in
+// either language, and is as large as its columns together.
+TEST_F(Layouts, AColumnThatWrapsGoesOnBesideItselfAwayFromItsAnchor) {
+  Show(R"({name: Menu, at: [-14, -86], Rect: {anchor: TopRight, fit: Both}, Column: {spacing: 10, perLine: 2},
+           children: [{name: A, Rect: {size: 40}}, {name: B, Rect: {size: 40}}, {name: C, Rect: {size: 40}},
+                      {name: D, Rect: {size: [30, 40]}}, {name: E, Rect: {size: 40}}]})");
+  const auto expectPlaces = [&](const char* when) {
+    SCOPED_TRACE(when);
+    EXPECT_THAT(Pixels("Menu"), IsAt(386, 784, 140, 90));
+    EXPECT_THAT(Pixels("Menu/A"), IsAt(486, 834, 40, 40));
+    EXPECT_THAT(Pixels("Menu/B"), IsAt(486, 784, 40, 40));
+    EXPECT_THAT(Pixels("Menu/C"), IsAt(436, 834, 40, 40));
+    EXPECT_THAT(Pixels("Menu/D"), IsAt(441, 784, 30, 40));  // Across its column, in the middle.
+    EXPECT_THAT(Pixels("Menu/E"), IsAt(386, 834, 40, 40));
+  };
+  expectPlaces("in English");
+  Service<Localization>().Select(Locale::fa);
+  RunFrames(1);
+  expectPlaces("in Persian");
+
+  // A hidden child leaves its place to the next; what fits in one column stays one.
+  Find("/Canvas/Menu/B").SetActive(false);
+  RunFrames(1);
+  EXPECT_THAT(Pixels("Menu"), IsAt(436, 784, 90, 90));
+  EXPECT_THAT(Pixels("Menu/C"), IsAt(486, 784, 40, 40));
+  EXPECT_THAT(Pixels("Menu/D"), IsAt(441, 834, 30, 40));
+  for (const char* name : {"C", "D", "E"}) Find(std::string("/Canvas/Menu/") + name).SetActive(false);
+  RunFrames(1);
+  EXPECT_THAT(Pixels("Menu"), IsAt(486, 834, 40, 40));
+}
+
 TEST_F(Layouts, ALabelFollowsTheLocaleUntilCodeWritesOverIt) {
   Show("{name: Label, Label: {text: $common.yes}}");
   Label& label = Find<Label>("/Canvas/Label");
