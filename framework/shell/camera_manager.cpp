@@ -6,6 +6,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "framework/registry/service_locator.h"
 #include "game/progression/buildings/building_place_manager.h"
@@ -52,6 +54,18 @@ bool Inside(const Box& box, const Box& room) {
 }
 
 bool Meets(const Box& one, const Box& other) { return !one.Within(other).IsEmpty(); }
+
+/// The boxes of the screen that a panel draws on: its own where it shows a picture or a text, else those of its
+/// children, so that the empty room of a column laid out in two, beside its shorter line, is not taken as covered.
+void AddWhatIsDrawn(Object& panel, std::vector<Box>& covered) {
+  if (!panel.IsActiveInScene()) return;
+  if (panel.TryGet<engine::Image>() || panel.TryGet<engine::Label>()) {
+    const Box box = engine::Rect::Of(panel).PixelBox();
+    if (!box.IsEmpty()) covered.push_back(box);
+    return;
+  }
+  for (Object* child : panel.Children()) AddWhatIsDrawn(*child, covered);
+}
 
 }  // namespace
 
@@ -124,10 +138,8 @@ Vec3 CameraManager::FramingOffset() const {
   const engine::Camera& camera = *cam;
   std::vector<Box> covered;
   for (const Ref<Object>& panel : keepClearOf) {
-    if (!panel->IsActiveInScene()) continue;
     if (const auto* group = panel->TryGet<engine::CanvasGroup>(); group && group->alpha <= 0) continue;
-    const Box box = engine::Rect::Of(*panel).PixelBox();
-    if (!box.IsEmpty()) covered.push_back(box);
+    AddWhatIsDrawn(*panel, covered);
   }
   const auto isCovered = [&](const Box& box) {
     for (const Box& panel : covered) {
