@@ -133,10 +133,10 @@ void CameraManager::Frame(OptionalRef<Object> place) { framedPlace = place; }
 // the place is seen whole and so is the way to it; the way is clear as far as it is seen; the place is off the
 // screen. The player is seen whole, and neither the player nor the place lie under the heads-up display. Where no
 // place of the player does, it stays in the middle.
-Vec3 CameraManager::FramingOffset() const {
+Vec3 CameraManager::FramingOffset() {
   if (!framedPlace || pose == CameraSettingsType::CutScene) return kZero;
   const engine::Camera& camera = *cam;
-  std::vector<Box> covered;
+  covered.clear();
   for (const Ref<Object>& panel : keepClearOf) {
     if (const auto* group = panel->TryGet<engine::CanvasGroup>(); group && group->alpha <= 0) continue;
     AddWhatIsDrawn(*panel, covered);

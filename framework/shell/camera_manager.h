@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/box.h"
 #include "engine/motion/tween.h"
 #include "framework/vocabulary.h"
 
@@ -78,7 +79,7 @@ class CameraManager : public Component {
   void ShowPose();
 
   /// How far the camera moves from its pose so that the framed place is seen; zero when nothing is framed.
-  Vec3 FramingOffset() const;
+  Vec3 FramingOffset();
 
   Routine DelayForShow(Ref<Object> target, float startDelay, Callback<> onStartShowing, Callback<> onEndShowing,
                        Callback<> onStartComBack, Callback<> onEndComBack);
@@ -112,6 +113,8 @@ class CameraManager : public Component {
   float poseSize = 0;
   CameraSettingsType pose = CameraSettingsType::Default;
   OptionalRef<Object> framedPlace;
+  std::vector<engine::Box>
+      covered;           ///< What the heads-up panels draw, gathered afresh at each framing; kept for its room.
   Vec3 framing = kZero;  ///< How far the camera is moved across, on its way to the framing offset.
 
   BIND_FIELDS(cam, cameraSettings, fallowTargetSpeed, moveToTargetSpeed, keepClearOf)

@@ -172,10 +172,9 @@ int ThiefHackerGameEvent::CoinsKept() const {
 void ThiefHackerGameEvent::AddHaulToSave() {
   const std::vector<int> shares = HaulShares();
   for (size_t i = 0; i < shares.size(); ++i) {
-    // A storage that is no building's keeps nothing from one game to the next.
-    const auto* building = playerStorageControllers[i]->Self().FindAbove<BuildingPlaceController>();
-    if (shares[i] == 0 || !building) continue;
-    BuildingData& saved = building->CurrentBuildingData();
+    if (shares[i] == 0) continue;  // Among them every storage that is no building's.
+    BuildingData& saved =
+        playerStorageControllers[i]->Self().FindAbove<BuildingPlaceController>()->CurrentBuildingData();
     saved.amountOfBitcoin = SaturatingAdd(saved.amountOfBitcoin, shares[i]);
   }
 }
