@@ -1,5 +1,6 @@
 #include "framework/shell/camera_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -31,10 +32,15 @@ constexpr float kFramingRate = 2.5f;
 constexpr float kPlaceHalf = 1.0f;  ///< Half the side of the pad that marks a place, in world units, and some.
 constexpr float kPointerHalf = 0.5f, kPointerHeight = 2.4f;  ///< The lesson's pointer that stands on it.
 constexpr float kPlayerHalf = 0.5f, kPlayerHeight = 2.2f;
-constexpr float kTrailHalf = 0.4f;         ///< Half the width of the guide line.
-constexpr float kScreenMargin = 8;         ///< Pixels kept from the screen's edge.
-constexpr int kSteps = 8;                  ///< Places tried for the player on the screen, across each way, less one.
-constexpr Vec2 kPlayerRoom{0.36f, 0.25f};  ///< How far from the middle the player may be put, as shares of the screen.
+constexpr float kTrailHalf = 0.4f;  ///< Half the width of the guide line.
+constexpr float kScreenMargin = 8;  ///< Pixels kept from the screen's edge.
+constexpr int kSteps = 40;          ///< Places tried for the player on the screen, across each way, less one.
+/// The best places of the player along whose way a framing looks, at most, before it settles for less.
+constexpr int kWayLooks = 96;
+/// Frames between two framings: the view glides toward the last, and a lesson's place stays where it is meanwhile.
+constexpr int kReframeFrames = 6;
+constexpr float kTrailStart = 3;  ///< The length of the way that a place far off keeps clear at least, in world units.
+constexpr float kFarLean = 0.5f;  ///< How far the player is put from the middle toward the edge, for a place far off.
 
 /// The part of the screen that a column of that base and height standing on a point covers, from the point's pixel.
 Box ColumnAround(const engine::Camera& camera, Vec3 foot, float half, float height) {
@@ -121,25 +127,40 @@ void CameraManager::SetCameraSetting(CameraSettingsType cameraSettingsType, bool
 // the camera take as long as ever.
 void CameraManager::ShowPose() {
   const bool followsPlayer = lockOnTarget && targetTransform && targetTransform.Get() == &player->PlayerTransform();
-  const Vec3 wanted = followsPlayer ? FramingOffset() : kZero;
-  framing = glm::mix(framing, wanted, 1 - std::exp(-kFramingRate * Time().Delta()));
+  if (!followsPlayer) {
+    framesToReframe = 0;
+    wantedFraming = kZero;
+  } else if (--framesToReframe <= 0) {
+    framesToReframe = kReframeFrames;
+    wantedFraming = FramingOffset();
+  }
+  framing = glm::mix(framing, wantedFraming, 1 - std::exp(-kFramingRate * Time().Delta()));
   cam->size = poseSize * std::max(1.0f, kDesignAspect / engine::Service<engine::Screen>().Aspect());
   cam->Self().SetLocalPosition(posePosition + engine::Inverse(Self().Rotation()) * framing);
 }
 
-void CameraManager::Frame(OptionalRef<Object> place) { framedPlace = place; }
+void CameraManager::Frame(OptionalRef<Object> place) {
+  framedPlace = place;
+  framesToReframe = 0;
+}
 
-// The player is tried at places about the middle of the screen, and the nearest to it wins among the best of these:
-// the place is seen whole and so is the way to it; the way is clear as far as it is seen; the place is off the
-// screen. The player is seen whole, and neither the player nor the place lie under the heads-up display. Where no
-// place of the player does, it stays in the middle.
+// The player is tried at places all over the screen, and the view leans so that it stands at the best of them. Best
+// is, in this order: the place is seen whole and so is the way to it, the player nearest the middle; the place is seen
+// whole; and, for a place too far off to be seen with the player, the way to it is clear as far as it is seen, then
+// at least its start, the player toward the side away from the place, so that the view leans toward it. The player
+// is always seen whole, and neither the player nor the place lies under the heads-up display, nor is the pad cut at
+// the screen's edge. Where no place of the player does, it stays in the middle.
 Vec3 CameraManager::FramingOffset() {
-  if (!framedPlace || pose == CameraSettingsType::CutScene) return kZero;
+  if (!framedPlace || pose != CameraSettingsType::Default) return kZero;
+  const auto shows = [](const Object& panel) {
+    const auto* group = panel.TryGet<engine::CanvasGroup>();
+    return panel.IsActiveInScene() && (!group || group->alpha > 0);
+  };
+  if (std::ranges::any_of(notWhile, [&](const Ref<Object>& panel) { return shows(*panel); })) return kZero;
   const engine::Camera& camera = *cam;
   covered.clear();
   for (const Ref<Object>& panel : keepClearOf) {
-    if (const auto* group = panel->TryGet<engine::CanvasGroup>(); group && group->alpha <= 0) continue;
-    AddWhatIsDrawn(*panel, covered);
+    if (shows(*panel)) AddWhatIsDrawn(*panel, covered);
   }
   const auto isCovered = [&](const Box& box) {
     for (const Box& panel : covered) {
@@ -152,48 +173,64 @@ Vec3 CameraManager::FramingOffset() {
   const Box whole{{0, 0}, screen}, room{Vec2(kScreenMargin), screen - kScreenMargin};
   const Vec3 from = player->PlayerTransform().Position(), to = framedPlace->Position();
   const Vec2 toPlace = Vec2(camera.WorldToScreen(to)) - Vec2(camera.WorldToScreen(from));
+  const float distance = glm::length(toPlace);
+  const Vec2 heading = distance > 0 ? toPlace / distance : Vec2(0);
   const Box padBox = ColumnAround(camera, to, kPlaceHalf, 0),
             pointerBox = ColumnAround(camera, to, kPointerHalf, kPointerHeight);
   const Box playerBox = ColumnAround(camera, from, kPlayerHalf, kPlayerHeight);
-  const float trailHalf = kTrailHalf * screen.y / (2 * camera.HalfExtent().y);
-  const auto trailIsClear = [&](Vec2 start) {
-    const int samples = 1 + static_cast<int>(glm::length(toPlace) / trailHalf);
+  const float pixelsPerUnit = screen.y / (2 * camera.HalfExtent().y);
+  const float trailHalf = kTrailHalf * pixelsPerUnit, trailStart = kTrailStart * pixelsPerUnit;
+  // Whether the way from there to the place is clear of the heads-up display as far as it is seen, or this far.
+  const auto trailIsClear = [&](Vec2 start, float length) {
+    const int samples = 1 + static_cast<int>(length / trailHalf);
     for (int i = 0; i <= samples; ++i) {
-      const Vec2 point = start + toPlace * (static_cast<float>(i) / static_cast<float>(samples));
+      const Vec2 point = start + heading * (length * static_cast<float>(i) / static_cast<float>(samples));
       if (whole.Contains(point) && isCovered(Box::Around(point, Vec2(2 * trailHalf)))) return false;
     }
     return true;
   };
 
-  float best = std::numeric_limits<float>::max();
-  Vec2 chosen = middle;
+  // Far off, the player stands this share of the way from the middle to the edge, on the side away from the place.
+  float reach = std::numeric_limits<float>::max();
+  for (const int axis : {0, 1}) {
+    if (std::abs(heading[axis]) > 0) reach = std::min(reach, (middle[axis] - kScreenMargin) / std::abs(heading[axis]));
+  }
+  const Vec2 leanedFrom = middle - heading * (kFarLean * (distance > 0 ? reach : 0));
+
+  // What cheap tests leave, the best first; the way is then looked along only until one will do.
+  tries.clear();
   for (int i = 0; i <= kSteps; ++i) {
     for (int j = 0; j <= kSteps; ++j) {
-      const Vec2 shares = Vec2(i, j) * (2.0f / kSteps) - 1.0f;
-      const Vec2 at = middle + shares * kPlayerRoom * screen;
+      const Vec2 at = room.At(Vec2(i, j) / static_cast<float>(kSteps));
       const Box seenPlayer = playerBox.Moved(at), seenPad = padBox.Moved(at + toPlace);
       const Box seenPointer = pointerBox.Moved(at + toPlace);
-      if (!Inside(seenPlayer, room) || isCovered(seenPlayer) || isCovered(seenPad) || isCovered(seenPointer)) continue;
-      const bool clearWay = trailIsClear(at), away = !Meets(seenPad, whole) && !Meets(seenPointer, whole);
-      int rank = 0;
-      if (Inside(seenPad, room) && Inside(seenPointer, room) && clearWay) {
-        rank = 0;
-      } else if (clearWay) {
-        rank = 1;
-      } else if (away) {
-        rank = 2;
-      } else {
-        continue;
-      }
-      const float cost = static_cast<float>(rank) * screen.x * 10 + glm::distance(at, middle);
-      if (cost < best) {
-        best = cost;
-        chosen = at;
+      if (!Inside(seenPlayer, room) || isCovered(seenPlayer)) continue;
+      if (Inside(seenPad, room) && Inside(seenPointer, room)) {
+        if (!isCovered(seenPad) && !isCovered(seenPointer)) tries.push_back({at, true, glm::distance(at, middle)});
+      } else if (!Meets(seenPad, whole)) {  // A pad is seen whole or not at all, never cut with half its price.
+        tries.push_back({at, false, glm::distance(at, leanedFrom)});
       }
     }
   }
+  std::ranges::sort(tries, [](const FramingTry& one, const FramingTry& other) {
+    return one.placeSeen != other.placeSeen ? one.placeSeen : one.cost < other.cost;
+  });
+  const auto first = [&](bool placeSeen, float length) -> const FramingTry* {
+    int looks = 0;
+    for (const FramingTry& each : tries) {
+      if (each.placeSeen != placeSeen) continue;
+      if (length <= 0 || trailIsClear(each.at, length)) return &each;
+      if (++looks == kWayLooks) break;
+    }
+    return nullptr;
+  };
+  const FramingTry* chosen = first(true, distance);
+  if (!chosen) chosen = first(true, 0);
+  if (!chosen) chosen = first(false, distance);
+  if (!chosen) chosen = first(false, std::min(distance, trailStart));
+  if (!chosen) return kZero;
   // The view moves by the stretch of ground between the player's chosen place and the middle of the screen.
-  return camera.ScreenToGround(middle) - camera.ScreenToGround(chosen);
+  return camera.ScreenToGround(middle) - camera.ScreenToGround(chosen->at);
 }
 
 CameraManager::CameraSettings CameraManager::GetCameraSetting(CameraSettingsType cameraSettingsType) const {

@@ -67,10 +67,19 @@ class CameraManager : public Component {
 
   /// While a lesson points at a place, the camera leans from the player toward it, so that the place, the way to it
   /// and the player lie clear of the heads-up display where the screen has room for them; an empty place ends it.
+  /// Nothing is framed in a pose other than the one for play, nor while a panel of `notWhile` shows.
   void Frame(OptionalRef<Object> place);
 
  private:
   enum class ShowTargetState { MoveToTarget = 0, ComBack = 1 };
+
+  /// A place of the player on the screen that a framing weighs: whether the place is seen from there, and how far it
+  /// is from where the player would best stand.
+  struct FramingTry {
+    Vec2 at;
+    bool placeSeen = false;
+    float cost = 0;
+  };
 
   void OnFirstRun() override;
   void OnFrame() override;
@@ -107,6 +116,8 @@ class CameraManager : public Component {
 
   /// The heads-up display's panels that a framed place keeps clear of.
   std::vector<Ref<Object>> keepClearOf;
+  /// Panels of a room with a view of its own, such as a shop's, in which nothing is framed while they show.
+  std::vector<Ref<Object>> notWhile;
   /// The present pose: where on the rig the camera is, and its size for a screen of the design's shape, which a
   /// narrower one sees as wide.
   Vec3 posePosition = kZero;
@@ -114,10 +125,14 @@ class CameraManager : public Component {
   CameraSettingsType pose = CameraSettingsType::Default;
   OptionalRef<Object> framedPlace;
   std::vector<engine::Box>
-      covered;           ///< What the heads-up panels draw, gathered afresh at each framing; kept for its room.
-  Vec3 framing = kZero;  ///< How far the camera is moved across, on its way to the framing offset.
+      covered;                 ///< What the heads-up panels draw, gathered afresh at each framing; kept for its room.
+  Vec3 framing = kZero;        ///< How far the camera is moved across, on its way to the framing offset.
+  Vec3 wantedFraming = kZero;  ///< The framing offset, as last worked out.
+  int framesToReframe = 0;
+  /// The places of the player on the screen that a framing weighs, kept for their room.
+  std::vector<FramingTry> tries;
 
-  BIND_FIELDS(cam, cameraSettings, fallowTargetSpeed, moveToTargetSpeed, keepClearOf)
+  BIND_FIELDS(cam, cameraSettings, fallowTargetSpeed, moveToTargetSpeed, keepClearOf, notWhile)
 };
 
 }  // namespace pelmora

@@ -53,7 +53,8 @@ struct Shape {
   const char* name;
   int width, height;
 };
-constexpr Shape kShapes[] = {{"9:21", 540, 1260}, {"9:16", 540, 960}, {"3:4", 720, 960}};
+constexpr Shape kShapes[] = {
+    {"9:21", 540, 1260}, {"9:20", 1080, 2400}, {"9:16", 540, 960}, {"10:16", 800, 1280}, {"3:4", 720, 960}};
 
 /// How far from its place the player stands the second time a lesson is looked at, in world units.
 constexpr float kNear = 2.5f;
@@ -63,6 +64,17 @@ constexpr float kPadHalf = 0.85f;
 
 /// Half the width of the guide line, in world units.
 constexpr float kTrailHalf = 0.4f;
+
+/// The shares of the way still to go at which a lesson is looked at while the player walks to its place.
+constexpr float kWayLeft[] = {0.8f, 0.6f, 0.4f, 0.2f};
+
+/// How much of the way to a place too far off to be seen with the player must lie clear, in world units.
+constexpr float kTrailStart = 3;
+
+constexpr Vec2 kDesign{540, 960};  ///< The screen that the interface is drawn for, in pixels.
+
+/// Pixels from the screen's edge within which a place is taken as held only by chance, at the design size.
+constexpr float kEdgeRoom = 24;
 
 /// Pixels that a box may reach past the screen's edge or into another by rounding.
 constexpr float kRounding = 0.5f;
@@ -92,6 +104,20 @@ Box ScreenBoxOf(const Object& object) {
   return box;
 }
 
+/// The part of the screen that the models below an object cover.
+Box FigureBoxOf(const Object& object) {
+  Box box = object.TryGet<engine::Model>() ? ScreenBoxOf(object) : Nothing();
+  for (const Object* child : object.Children()) {
+    if (child->IsActiveInScene()) box = Joined(box, FigureBoxOf(*child));
+  }
+  return box;
+}
+
+bool Inside(const Box& box, const Box& room) {
+  return box.min.x >= room.min.x - kRounding && box.min.y >= room.min.y - kRounding &&
+         box.max.x <= room.max.x + kRounding && box.max.y <= room.max.y + kRounding;
+}
+
 /// Where a square of the floor around a point is seen.
 Box FloorAround(Vec3 place, float half) {
   Box box = Nothing();
@@ -117,6 +143,25 @@ struct Sight {
   std::vector<std::pair<std::string, Box>> headsUp;  ///< What lies over the game, by path.
   std::vector<std::string> faults;
 
+  /// Whether the view, moved across, could show all these boxes whole on the screen and clear of the heads-up display.
+  bool CanHold(const std::vector<Box>& boxes, const Box& screen) const {
+    constexpr int kTries = 48;  // Shifts tried across each way of the screen.
+    const Vec2 size = screen.Size();
+    const float edgeRoom = kEdgeRoom * std::min(size.x / kDesign.x, size.y / kDesign.y);
+    for (int i = -kTries; i <= kTries; ++i) {
+      for (int j = -kTries; j <= kTries; ++j) {
+        const Vec2 shift = Vec2(i, j) * size / static_cast<float>(kTries);
+        const bool clear = std::ranges::all_of(boxes, [&](const Box& box) {
+          const Box moved = box.Moved(shift);
+          return Inside(moved, screen.Grown(-edgeRoom)) &&
+                 std::ranges::none_of(headsUp, [&](const auto& over) { return Overlap(moved, over.second); });
+        });
+        if (clear) return true;
+      }
+    }
+    return false;
+  }
+
   /// Reports what of the box lies under the heads-up display.
   void Clear(const std::string& what, const Box& box) {
     for (const auto& [path, over] : headsUp) {
@@ -128,9 +173,9 @@ struct Sight {
   }
 };
 
-/// Plays each city's tutorial from its start, at each shape of the screen, in English (the offline edition) and in
-/// Persian (the region-bound one, whose heads-up display has the most buttons), and looks at each lesson as it is
-/// shown and again once the player has come near its place.
+/// Plays each city's tutorial from its start, at each shape of the screen, in English (the edition that needs no game
+/// server) and in Persian (the region-bound one, whose heads-up display has the most buttons), and looks at each lesson
+/// as it is shown and again once the player has come near its place.
 struct LessonsClear : test::OnlineStage {
   std::vector<Object*> dialogs;
   std::string shots = std::getenv("PELMORA_SHOTS") ? std::getenv("PELMORA_SHOTS") : "";
@@ -300,8 +345,8 @@ struct LessonsClear : test::OnlineStage {
 
     // The pointer, the pad and what it costs, and the way there while the place is on the screen.
     Object& arrow = Find("/Managers/Tutorial/World Arrow");
-    const Vec3 place = arrow.Position();
-    Box pad = FloorAround(place, kPadHalf);
+    const Vec3 spot = arrow.Position();
+    Box pad = FloorAround(spot, kPadHalf);
     std::vector<Box> price;
     if (step.tutorialType == TutorialType::PurchasePlace) {
       Object& spot = step.buildingPlace->Self();
@@ -310,9 +355,31 @@ struct LessonsClear : test::OnlineStage {
         price.push_back(spot.Find(part)->Get<engine::Rect>().PixelBox());
     }
     const Box pointer = PointerBox();
+    const Box figure = FigureBoxOf(*Hero().Self().Find("StickMan/Skin"));
+    sight.Clear("the player", figure);
+    if (!Inside(figure, screen))
+      sight.faults.push_back(fmt::format("the player {} is cut at the screen's edge", Print(figure)));
     sight.Clear("the pointer", pointer);
     sight.Clear("the pad", pad);
+
+    // A place that the view can hold together with the player, both clear of the heads-up display, is seen whole,
+    // with its price. Only one farther off may lie beyond the edge, with the start of the way to it clear. Those are
+    // the bins and the first coin miners of each city: met where the lesson before them ends, they lie some 10 m
+    // away across the screen, more than it holds beside the player once the heads-up display is clear, until the
+    // player has walked part of the way. A price is read whole or not at all.
+    Box place = Joined(pad, pointer);
+    for (const Box& part : price) place = Joined(place, part);
+    std::vector<Box> parts = price;
+    parts.insert(parts.end(), {pad, pointer, figure});
+    const bool farOff = !sight.CanHold(parts, screen);
+    if (!farOff && !Inside(place, screen)) {
+      sight.faults.push_back(fmt::format(
+          "the place {} is not seen whole, though the view could hold it clear with the player", Print(place)));
+    }
     for (const Box& part : price) {
+      if (Overlap(part, screen) && !Inside(part, screen)) {
+        sight.faults.push_back(fmt::format("the price {} is cut at the screen's edge", Print(part)));
+      }
       sight.Clear("the price", part);
       if (Overlap(pointer, part)) {
         sight.faults.push_back(fmt::format("the pointer {} hides the price {}", Print(pointer), Print(part)));
@@ -322,12 +389,15 @@ struct LessonsClear : test::OnlineStage {
     if (!pad.Contains(tip)) {
       sight.faults.push_back(fmt::format("the pointer {} does not stand on its pad {}", Print(pointer), Print(pad)));
     }
-    if (Overlap(pad, screen)) {
+    {
+      // The whole way as far as it is seen; to a place far off, its start.
       const Vec3 from = Hero().Self().Position();
       const float pixelsPerUnit = screen.max.y / (2 * engine::Camera::Main().HalfExtent().y);
-      const int samples = 1 + static_cast<int>(glm::distance(from, place) / kTrailHalf);
+      const float length = glm::distance(from, spot);
+      const float seen = farOff ? std::min(length, kTrailStart) : length;
+      const int samples = 1 + static_cast<int>(seen / kTrailHalf);
       for (int i = 0; i <= samples; ++i) {
-        const Vec3 point = glm::mix(from, place, static_cast<float>(i) / samples);
+        const Vec3 point = glm::mix(from, spot, seen / length * static_cast<float>(i) / samples);
         const Box around = Box::Around(OnScreen(point), Vec2(2 * kTrailHalf * pixelsPerUnit));
         if (!Overlap(around, screen)) continue;
         const size_t before = sight.faults.size();
@@ -381,7 +451,7 @@ struct LessonsClear : test::OnlineStage {
     return sight.faults;
   }
 
-  /// Looks at the lesson as it is shown, and again from near its place.
+  /// Looks at the lesson as it is shown, on the way to its place, and again from near it.
   void LookAtLesson(const std::string& where) {
     const std::string lesson = fmt::format("{}, lesson {} \"{}\"", where, Guide().TutorialIndex(),
                                            Guide().CurrentStep()->localizedString2.Text());
@@ -393,6 +463,14 @@ struct LessonsClear : test::OnlineStage {
     const Vec3 from = Hero().Self().Position(), place = arrow.Position();
     const float away = glm::distance(from, place);
     if (!arrow.IsActiveInScene() || away <= kNear) return;
+    for (const float left : kWayLeft) {
+      if (left * away <= kNear) continue;
+      Hero().GoTo(glm::mix(place, from, left));
+      Settle();
+      for (const std::string& fault : Look()) {
+        ADD_FAILURE() << lesson << ", " << std::lround(left * away) << " m from its place: " << fault;
+      }
+    }
     Hero().GoTo(glm::mix(place, from, kNear / away));
     Settle();
     for (const std::string& fault : Look()) ADD_FAILURE() << lesson << ", near its place: " << fault;
