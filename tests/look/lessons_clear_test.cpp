@@ -355,7 +355,7 @@ struct LessonsClear : test::OnlineStage {
         price.push_back(spot.Find(part)->Get<engine::Rect>().PixelBox());
     }
     const Box pointer = PointerBox();
-    const Box figure = FigureBoxOf(*Hero().Self().Find("StickMan/Skin"));
+    const Box figure = FigureBoxOf(*Hero().StickMan);  // With what it carries.
     sight.Clear("the player", figure);
     if (!Inside(figure, screen))
       sight.faults.push_back(fmt::format("the player {} is cut at the screen's edge", Print(figure)));
