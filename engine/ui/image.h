@@ -36,6 +36,9 @@ class Image : public Widget {
   void SetSprite(std::shared_ptr<const Sprite> newSprite) { madeSprite = std::move(newSprite); }
   const Sprite* ShownSprite() const { return madeSprite ? madeSprite.get() : sprite.Get(); }
 
+  /// Where the picture is drawn, in the rectangle's own units: the rectangle itself unless the picture keeps its shape.
+  Box PictureBox() const;
+
   /// 0..1.
   float FillAmount() const { return Clamp01(amount); }
   void SetFillAmount(float newAmount) { amount = Clamp01(newAmount); }
