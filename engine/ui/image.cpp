@@ -104,17 +104,19 @@ Box Image::PictureBox() const {
   const Box box = Area().LocalBox();
   const Sprite* shown = ShownSprite();
   if (!shown || stretch || slices > 0) return box;
-  return box.Fitted(glm::max(shown->Size(), 1.0f), false);
+  return box.Fitted(glm::max(shown->Size(), 1.0f), cover);
 }
 
 void Image::PaintPicture(Painter& painter, const Sprite& shown) const {
-  const Box box = PictureBox();
+  const Box area = Area().LocalBox(), box = PictureBox();
   const Vec2 own = glm::max(shown.Size(), 1.0f);
   Quad quad = Filled(box);
+  // Only the part over the rectangle shows of a picture that covers it.
+  quad.shown = quad.shown.Within({(area.min - box.min) / box.Size(), (area.max - box.min) / box.Size()});
   painter.Dress(quad, shown, slices > 0 ? own : box.Size());
   if (slices > 0) return DrawSliced(painter, quad, own, slices);
   painter.Draw(quad);
-  PaintBorder(painter, Filled(box));
+  PaintBorder(painter, Filled(box.Within(area)));
 }
 
 void Image::PaintBorder(Painter& painter, Quad quad) const {
