@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/core/math.h"
 
 namespace engine {
@@ -25,6 +27,13 @@ struct Box {
   Box Moved(Vec2 by) const { return {min + by, max + by}; }
   Box Grown(float margin) const { return {min - margin, max + margin}; }
   Box Within(const Box& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+
+  /// A box of this shape (a width and a height), centred on this one: the largest that lies within it, or, covering,
+  /// the smallest that holds it.
+  Box Fitted(Vec2 shape, bool cover) const {
+    const Vec2 ratio = Size() / shape;
+    return Around(Center(), shape * (cover ? std::max(ratio.x, ratio.y) : std::min(ratio.x, ratio.y)));
+  }
 
   /// The upright box around this one once it is transformed.
   Box Transformed(const Mat4& matrix) const {

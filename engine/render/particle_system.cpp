@@ -40,7 +40,7 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::OnLateFrame() {
   if (!IsPlaying()) return;
-  const float delta = realTime ? kFrameSeconds : Time().Delta();
+  const float delta = FrameSeconds();
   const float keptSpeed = std::exp(-drag * delta);
   for (Particle& particle : particles) {
     particle.velocity = (particle.velocity - kUp * (gravity * delta)) * keptSpeed;

@@ -31,7 +31,7 @@ class ParticleSystem : public FlatVisual {
   float rate = 0;                    ///< Thrown each second from Play on,
   float duration = 0;                ///< for this long; 0 is until Stop.
   bool playOnEnable = false;
-  bool realTime = false;
+  bool realTime = false;  ///< It lives on real time, and so goes on while game time stands still.
 
   Vec2 lifetime{1, 1};
   Vec2 speed{1, 1};
@@ -54,6 +54,10 @@ class ParticleSystem : public FlatVisual {
   void Clear() { particles.clear(); }
   void Emit(int count);
   bool IsPlaying() const { return isEmitting || !particles.empty(); }
+
+  /// The seconds of this frame, and the time now, on the clock that it lives on: for what moves its particles too.
+  float FrameSeconds() const { return realTime ? kFrameSeconds : Time().Delta(); }
+  double Now() const { return realTime ? Time().RealNow() : Time().Now(); }
 
   /// Seconds for which it has been throwing; 0 when it is not.
   float PlaybackTime() const { return isEmitting ? elapsed : 0; }

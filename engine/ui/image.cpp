@@ -100,15 +100,23 @@ void Image::PaintBox(Painter& painter) const {
   PaintBorder(painter, face);
 }
 
+Box Image::PictureBox() const {
+  const Box box = Area().LocalBox();
+  const Sprite* shown = ShownSprite();
+  if (!shown || stretch || slices > 0) return box;
+  return box.Fitted(glm::max(shown->Size(), 1.0f), cover);
+}
+
 void Image::PaintPicture(Painter& painter, const Sprite& shown) const {
-  Box box = Area().LocalBox();
-  const Vec2 own = glm::max(shown.Size(), 1.0f), ratio = box.Size() / own;
-  if (!stretch && slices <= 0) box = Box::Around(box.Center(), own * std::min(ratio.x, ratio.y));
+  const Box area = Area().LocalBox(), box = PictureBox();
+  const Vec2 own = glm::max(shown.Size(), 1.0f);
   Quad quad = Filled(box);
+  // Only the part over the rectangle shows of a picture that covers it.
+  quad.shown = quad.shown.Within({(area.min - box.min) / box.Size(), (area.max - box.min) / box.Size()});
   painter.Dress(quad, shown, slices > 0 ? own : box.Size());
   if (slices > 0) return DrawSliced(painter, quad, own, slices);
   painter.Draw(quad);
-  PaintBorder(painter, Filled(box));
+  PaintBorder(painter, Filled(box.Within(area)));
 }
 
 void Image::PaintBorder(Painter& painter, Quad quad) const {

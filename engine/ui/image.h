@@ -28,6 +28,7 @@ class Image : public Widget {
   float shadow = 0;      ///< How far a soft shadow spreads.
   float slices = 0;      ///< The rim of a picture, in its own pixels, that is not stretched.
   bool stretch = false;  ///< A picture fills the rectangle rather than keeping its shape.
+  bool cover = false;    ///< A picture that keeps its shape fills the rectangle all the same, cut where it runs over.
   Fill fill = Fill::Left;
   bool blocks = false;  ///< No tap reaches what lies under it: a panel, or the shade behind a modal dialog.
 
@@ -35,6 +36,10 @@ class Image : public Widget {
   void SetSprite(Asset<Sprite> newSprite);
   void SetSprite(std::shared_ptr<const Sprite> newSprite) { madeSprite = std::move(newSprite); }
   const Sprite* ShownSprite() const { return madeSprite ? madeSprite.get() : sprite.Get(); }
+
+  /// Where the picture is drawn, in the rectangle's own units: the rectangle itself unless the picture keeps its shape,
+  /// and then within it, or over it where it covers.
+  Box PictureBox() const;
 
   /// 0..1.
   float FillAmount() const { return Clamp01(amount); }
@@ -57,8 +62,8 @@ class Image : public Widget {
   std::shared_ptr<const Sprite> madeSprite;
   float amount = 1;
 
-  BIND_FIELDS(sprite, color, lower, radius, border, borderColor, edge, edgeColor, gloss, shadow, slices, stretch, fill,
-              amount, blocks)
+  BIND_FIELDS(sprite, color, lower, radius, border, borderColor, edge, edgeColor, gloss, shadow, slices, stretch, cover,
+              fill, amount, blocks)
   BIND_METHODS(SetFillAmount)
 };
 

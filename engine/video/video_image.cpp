@@ -26,8 +26,7 @@ void VideoImage::Paint(Painter& painter) {
     texture->Write(0, 0, frame.width, frame.height, frame.pixels.data());
   }
 
-  const Vec2 own(frame.width, frame.height), ratio = area.Size() / own;
-  const Vec2 whole = own * (cover ? std::max(ratio.x, ratio.y) : std::min(ratio.x, ratio.y));
+  const Vec2 whole = area.Fitted(Vec2(frame.width, frame.height), cover).Size();
   const Vec2 shown = glm::min(whole, area.Size()), reach = shown / whole / 2.0f;
   painter.Draw({.box = Box::Around(area.Center(), shown),
                 .texture = texture.get(),

@@ -30,16 +30,17 @@ void PropertyItemParticleAnimation::MoveToTarget(Vec2 target, int count, Callbac
 
 void PropertyItemParticleAnimation::OnFrame() {
   if (!activeAnimation) return;
-  delayTimer -= Time().Delta();
+  const float delta = system->FrameSeconds();
+  delayTimer -= delta;
   if (delayTimer > 0) return;
 
   const std::span<engine::Particle> particles = system->Particles();
-  timer += Time().Delta();
+  timer += delta;
   if (timer >= kSecondsBetweenPulls - engine::kTimeSlack) {
     activeCount = std::min(Count(particles), activeCount + 1);
     timer = 0;
   }
-  for (engine::Particle& particle : particles.first(std::min(Count(particles), activeCount))) Pull(particle);
+  for (engine::Particle& particle : particles.first(std::min(Count(particles), activeCount))) Pull(particle, delta);
 
   if (particles.empty()) {
     // Ended first: the callback may start another run.
@@ -48,16 +49,16 @@ void PropertyItemParticleAnimation::OnFrame() {
   }
 }
 
-void PropertyItemParticleAnimation::Pull(engine::Particle& particle) {
+void PropertyItemParticleAnimation::Pull(engine::Particle& particle, float delta) {
   const float distance = glm::distance(Vec2(particle.position), currentTarget);
   if (distance > kArrivalDistance) {
-    particle.position = Lerp(particle.position, Vec3(currentTarget, 0), Clamp01(Time().Delta() * kPullPerSecond));
+    particle.position = Lerp(particle.position, Vec3(currentTarget, 0), Clamp01(delta * kPullPerSecond));
     particle.remainingLifetime = particle.startLifetime * distance / std::max(totalDistance, kArrivalDistance);
     return;
   }
   particle.remainingLifetime = 0;
-  if (Time().Now() - lastSfxPlayTime >= kSecondsBetweenSounds - engine::kTimeSlack) {
-    lastSfxPlayTime = Time().Now();
+  if (system->Now() - lastSfxPlayTime >= kSecondsBetweenSounds - engine::kTimeSlack) {
+    lastSfxPlayTime = system->Now();
     AudioManager::instance->PlaySound2D(AudioGroupType::ParticlePropertyGet);
   }
 }

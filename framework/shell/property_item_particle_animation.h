@@ -11,7 +11,8 @@ namespace pelmora {
 
 enum class PropertyItemType { Star = 0, Money = 1, VantrelCoin = 2, Gem = 3, Crypto = 4 };
 
-/// Bursts the icons of one currency from its object's emitter, then pulls them one by one into a counter.
+/// Bursts the icons of one currency from its object's emitter, then pulls them one by one into a counter. The pull
+/// keeps the emitter's clock.
 class PropertyItemParticleAnimation : public Component {
  public:
   /// A run that is under way starts anew: its callback is dropped, and its particles join the new ones.
@@ -24,7 +25,7 @@ class PropertyItemParticleAnimation : public Component {
   void OnWake() override;
   void OnFrame() override;
 
-  void Pull(engine::Particle& particle);
+  void Pull(engine::Particle& particle, float delta);
 
   Ref<engine::ParticleSystem> system;
   int activeCount = 0;  ///< How many particles, from the first, are being pulled.
