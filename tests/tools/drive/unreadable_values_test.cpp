@@ -16,7 +16,6 @@ namespace drive {
 namespace {
 
 using pelmora::SaveManager;
-using testing::HasSubstr;
 namespace fs = std::filesystem;
 
 enum class Edition { English, Persian };
@@ -129,9 +128,12 @@ class Prepared {
 };
 
 Prepared& Save(Edition edition) {
-  static Prepared english(Edition::English);
+  if (edition == Edition::English) {
+    static Prepared english(Edition::English);
+    return english;
+  }
   static Prepared persian(Edition::Persian);
-  return edition == Edition::English ? english : persian;
+  return persian;
 }
 
 /// What a player owns and has done, as `state` tells it.
@@ -210,13 +212,16 @@ void Play(const Damage& damage) {
     ++warnings;
   }
   EXPECT_LE(warnings, 1) << whole;
+  EXPECT_EQ(aside != nullptr, warnings == 1) << "a value is set aside exactly when the player's log says so";
   EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
-TEST(UnreadableValues, EachCostsItselfAlone) {
+/// Every key that the game keeps, with values of other types, and every whole-number field of the progress record out
+/// of range, each in one edition, those that broke both editions in both.
+std::vector<Damage> Cases() {
   const auto en = Edition::English;
   const auto fa = Edition::Persian;
-  std::vector<Damage> cases = {
+  return {
       // The start-up: the language is asked again.
       {"Local_IP_Data", kText, en, "", {"tutorialStep"}},
       {"Local_IP_Data", kList, fa},
@@ -307,11 +312,18 @@ TEST(UnreadableValues, EachCostsItselfAlone) {
       {"GAME_DATA", "-2147483649", en, "mapData.0.buildingData.1.amountOfBitcoin"},
       {"GAME_DATA", "2147483648", fa, "mapData.0.buildingData.2.listBuildingSkins.0.buildingSkins.0.id"},
   };
-  for (const Damage& damage : cases) {
+}
+
+void PlayAll(Edition edition) {
+  for (const Damage& damage : Cases()) {
+    if (damage.edition != edition) continue;
     SCOPED_TRACE(fmt::format("{} {} {}", damage.key, damage.place, damage.json));
     Play(damage);
   }
 }
+
+TEST(UnreadableValues, EachCostsItselfAloneInTheEnglishEdition) { PlayAll(Edition::English); }
+TEST(UnreadableValues, EachCostsItselfAloneInThePersianEdition) { PlayAll(Edition::Persian); }
 
 TEST(UnreadableValues, AProgressThatCannotBeReadAtAllBeginsANewGameAndThePlayerIsToldInTheirLanguage) {
   for (const auto& [edition, told] :
