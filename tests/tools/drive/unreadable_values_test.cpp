@@ -223,7 +223,7 @@ std::vector<Damage> Cases() {
   const auto fa = Edition::Persian;
   return {
       // The start-up: the language is asked again.
-      {"Local_IP_Data", kText, en, "", {"tutorialStep"}},
+      {"Local_IP_Data", kText, en},
       {"Local_IP_Data", kList, fa},
       {"Local_IP_Data", R"({"selected": "yes", "iran": true, "locale": "fa"})", fa},
       // A purchase kept while the server had not answered.
