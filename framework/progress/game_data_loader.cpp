@@ -9,6 +9,7 @@
 #include "framework/registry/service_locator.h"
 #include "framework/registry/singleton.h"
 #include "framework/saves/save_manager.h"
+#include "framework/toasts/device_notices.h"
 #include "game/progression/building_skins/building_skin_controller.h"
 #include "game/progression/buildings/building_place.h"
 #include "game/progression/buildings/building_place_controller.h"
@@ -26,6 +27,7 @@ namespace {
 constexpr double kSecondsBetweenSaves = 60;
 
 PerGame<std::optional<GameData>> gameData;
+PerGame<bool> progressUnreadable;  ///< The record that was loaded began a new game, and the player has not been told.
 
 int FirstCityId() {
   const Ref<CityManager> cities = TryLocate<CityManager>();
@@ -40,7 +42,7 @@ std::shared_ptr<MapData>* FindCity(GameData& record, int id) {
 }  // namespace
 
 GameData& GameDataLoader::Record() {
-  if (!*gameData) *gameData = LoadGameData(FirstCityId());
+  if (!*gameData) *gameData = LoadGameData(FirstCityId(), *progressUnreadable);
   return **gameData;
 }
 
@@ -64,6 +66,7 @@ void GameDataLoader::Initialize() {
   }
   currentMapData = GetData();
   if (!SaveManager::Load(SaveManager::ConvertedGameData, false)) ConvertOlderSave();
+  if (std::exchange(*progressUnreadable, false)) DeviceNotices::TellOfUnreadableProgress();
 }
 
 std::shared_ptr<MapData> GameDataLoader::GetData() {

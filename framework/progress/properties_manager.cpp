@@ -13,13 +13,15 @@ using PropertyData = PropertiesManager::PropertyData;
 
 std::string CityKey(int cityId) { return fmt::format("{}{}", SaveManager::PlayerProperties, cityId); }
 
-/// Older saves hold one list with an amount for each city of the progress record.
+/// Older saves hold one list with an amount for each city of the progress record. A city whose money is kept in the
+/// newer way keeps it: only a damaged mark can ask for the conversion again.
 void ConvertOlderSave() {
   if (SaveManager::Load(SaveManager::ConvertedProperties, false)) return;
   const auto amounts = SaveManager::Load(SaveManager::PlayerProperties, std::vector<int64_t>{0});
   const auto& cities = GameDataLoader::Record().mapData;
   SaveManager::SaveTogether([&] {
     for (size_t i = 0; i < std::min(amounts.size(), cities.size()); ++i) {
+      if (SaveManager::KeyExists(CityKey(cities[i]->id))) continue;
       SaveManager::Save(CityKey(cities[i]->id), PropertyData{cities[i]->id, amounts[i]});
     }
     SaveManager::Save(SaveManager::ConvertedProperties, true);

@@ -33,21 +33,14 @@ void MendCounts(MapData& city) {
 
 }  // namespace
 
-GameData LoadGameData(int firstCityId) {
+GameData LoadGameData(int firstCityId, bool& startedAnew) {
   const GameData fresh{.activeCityId = firstCityId, .mapData = {}};
-  const auto stored = SaveManager::Load<platform::Json>(SaveManager::GameData);
-  if (stored.IsNull()) return fresh;
-
-  std::optional<GameData> record = platform::FromJson<GameData>(stored);
-  if (!record) {
-    log::Warning("The saved progress cannot be read; keeping it as {} and starting anew",
-                 SaveManager::UnreadableGameData);
-    SaveManager::Save(SaveManager::UnreadableGameData, stored);
-    return fresh;
-  }
-  if (std::erase(record->mapData, nullptr) > 0) log::Warning("The save has an empty entry for a city; dropping it");
-  for (const auto& city : record->mapData) MendCounts(*city);
-  return *record;
+  bool mended = false;
+  GameData record = SaveManager::Load(SaveManager::GameData, fresh, mended);
+  if (std::erase(record.mapData, nullptr) > 0) log::Warning("The save has an empty entry for a city; dropping it");
+  for (const auto& city : record.mapData) MendCounts(*city);
+  startedAnew = mended && record.mapData.empty();
+  return record;
 }
 
 }  // namespace pelmora

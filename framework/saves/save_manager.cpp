@@ -1,5 +1,9 @@
 #include "framework/saves/save_manager.h"
 
+#include <fmt/ranges.h>
+
+#include <algorithm>
+
 #include "engine/data/scenes.h"
 #include "framework/progress/game_data_loader.h"
 #include "framework/vocabulary.h"
@@ -39,8 +43,42 @@ const platform::Json* SaveManager::Find(Key key) { return TheStore().Find(key); 
 
 void SaveManager::Store(Key key, platform::Json value) { TheStore().Set(key, std::move(value)); }
 
-void SaveManager::FailWrongType(Key key) {
-  throw std::runtime_error(fmt::format("what is saved under {} is not of the type that the game expects", key));
+std::string SaveManager::SetAsideKey(Key key, int nth) {
+  return nth == 1 ? fmt::format("{}{}", key, kSetAside) : fmt::format("{}{}_{}", key, kSetAside, nth);
+}
+
+bool SaveManager::IsSetAsideKey(Key key) {
+  if (key.ends_with(kSetAside)) return true;
+  const size_t mark = key.rfind(kSetAside);
+  if (mark == Key::npos) return false;
+  const Key nth = key.substr(mark + kSetAside.size());
+  return nth.size() >= 2 && nth[0] == '_' &&
+         std::ranges::all_of(nth.substr(1), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The value is never part of the warning: it may be the account's secret.
+void SaveManager::SetAside(Key key, const platform::Json& unreadable, const std::vector<std::string>& mends) {
+  constexpr size_t kPlacesNamed = 4;
+  std::string taken = "its default is taken in its place";
+  if (std::ranges::find(mends, std::string()) == mends.end()) {
+    const size_t named = std::min(mends.size(), kPlacesNamed);
+    taken = fmt::format("the rest is read as it stands, but for {}{}, taken as the nearest number or by default",
+                        fmt::join(mends.begin(), mends.begin() + static_cast<ptrdiff_t>(named), ", "),
+                        mends.size() > named ? fmt::format(" and {} more", mends.size() - named) : "");
+  }
+  for (int nth = 1; nth <= kMostSetAside; ++nth) {
+    const std::string aside = SetAsideKey(key, nth);
+    const platform::Json* earlier = Find(aside);
+    if (earlier && *earlier != unreadable) continue;
+    if (!earlier) Store(aside, unreadable);
+    log::Warning("What is saved under {} cannot be read as the game keeps it: it is kept as {}, and {}", key, aside,
+                 taken);
+    return;
+  }
+  log::Warning(
+      "What is saved under {} cannot be read as the game keeps it, and {} such values of it are kept already; "
+      "{}",
+      key, kMostSetAside, taken);
 }
 
 }  // namespace pelmora

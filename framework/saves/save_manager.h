@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/json/records.h"
 
@@ -83,17 +85,42 @@ class SaveManager {
   static constexpr int Default_Money_Count = 220;
   static constexpr int Default_Vanttrel_Score_Count = 0;
 
-  /// The stored value, or `defaultValue` when there is none. Throws when what is stored is not a T, rather than let
-  /// the caller save its default over it.
+  /// The stored value, or `defaultValue` when there is none. What is stored but is not a T (a save of an older or
+  /// newer game, one edited by hand, or a fault of ours) costs only what cannot be read: it is set aside under a key of
+  /// its own, one warning names the key, and what could be read, with `defaultValue` for the rest, is saved in its
+  /// place, so that later loads and saves go on as usual (see platform::MendFromJson).
   template <class T>
   static T Load(Key key, T defaultValue = {}) {
+    bool mended = false;
+    return Load(key, std::move(defaultValue), mended);
+  }
+
+  /// The same, and `mended` tells whether the stored value had to be set aside.
+  template <class T>
+  static T Load(Key key, T defaultValue, bool& mended) {
+    mended = false;
     const platform::Json* stored = Find(key);
     if (!stored || stored->IsNull()) return defaultValue;
-    std::optional<T> value = platform::FromJson<T>(*stored);
-    if (!value) FailWrongType(key);
-    return std::move(*value);
+    if (std::optional<T> value = platform::FromJson<T>(*stored)) return std::move(*value);
+    mended = true;
+    const platform::Json unreadable = *stored;
+    std::vector<std::string> mends;
+    T value = platform::MendFromJson(unreadable, std::move(defaultValue), mends);
+    SaveTogether([&] {
+      SetAside(key, unreadable, mends);
+      Save(key, value);
+    });
+    return value;
   }
   static std::string Load(Key key, const char* defaultValue) { return Load<std::string>(key, defaultValue); }
+
+  /// Where the first value of `key` that could not be read is kept; later ones go under this followed by "_2",
+  /// "_3" and so on, up to kMostSetAside.
+  static std::string SetAsideKey(Key key, int nth = 1);
+  static constexpr Key kSetAside = "_UNREADABLE";
+  static constexpr int kMostSetAside = 5;
+  /// Whether the key holds a value set aside by a load.
+  static bool IsSetAsideKey(Key key);
 
   template <class T>
   static void Save(Key key, const T& value) {
@@ -121,7 +148,8 @@ class SaveManager {
  private:
   static const platform::Json* Find(Key key);
   static void Store(Key key, platform::Json value);
-  [[noreturn]] static void FailWrongType(Key key);
+  /// Keeps an unreadable value beside its key, never over one kept before, and warns of it once.
+  static void SetAside(Key key, const platform::Json& unreadable, const std::vector<std::string>& mends);
 };
 
 }  // namespace pelmora

@@ -35,7 +35,6 @@ struct KnownKey {
 // first, passes: the game reads each where it uses it as it can use it, as it must a device's own damaged save.
 constexpr KnownKey kWholeKeys[] = {
     {SaveManager::GameData, ReadsAs<GameData>},
-    {SaveManager::UnreadableGameData, ReadsAs<platform::Json>},
     {SaveManager::ConvertedGameData, ReadsAs<bool>},
     {SaveManager::UnLockNewCity, ReadsAs<bool>},
     {SaveManager::PlayerProperties, ReadsAs<std::vector<int64_t>>},
@@ -95,6 +94,8 @@ bool IsCityMoneyKey(Key key) {
 
 /// How the key's value is read, or nothing for a key that the game does not read.
 Reads ReaderOf(Key key) {
+  // A value that a load set aside is kept as it was, for whoever can mend it.
+  if (SaveManager::IsSetAsideKey(key)) return ReadsAs<platform::Json>;
   for (const KnownKey& known : kWholeKeys) {
     if (known.key == key) return known.reads;
   }

@@ -18,6 +18,13 @@ void DeviceNotices::OnFirstRun() {
   if (!device.store.WriteFailure().empty()) TellOfFailedSave();
 }
 
+void DeviceNotices::TellOfUnreadableProgress() {
+  if (!ToastManager::instance) return;
+  if (const DeviceNotices* notices = ToastManager::instance->Self().TryGet<DeviceNotices>()) {
+    ToastManager::instance->PlayNotice(notices->progressUnreadable);
+  }
+}
+
 void DeviceNotices::TellOfFailedSave() {
   // The last saves of a run are made while everything is being taken down.
   if (IsLive()) ToastManager::instance->PlayNotice(saveFailed);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -127,6 +129,139 @@ bool Read(const Json& json, T& value) {
   }
 }
 
+// What a save holds where the game keeps a value of its own, read as far as it goes: see MendFromJson.
+template <class T>
+bool Take(const Json& json, T& value, const std::string& place, std::vector<std::string>& mends);
+
+inline std::string Place(const std::string& outer, std::string_view inner) {
+  return outer.empty() ? std::string(inner) : outer + "." + std::string(inner);
+}
+
+/// A number written as a fraction or as text, if it is one.
+inline std::optional<double> NumberOfAnotherKind(const Json& json) {
+  if (const auto* number = json.As<double>()) return std::isfinite(*number) ? std::optional(*number) : std::nullopt;
+  const auto* text = json.As<std::string>();
+  if (!text || text->empty()) return std::nullopt;
+  double number = 0;
+  const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), number);
+  if (error != std::errc() || end != text->data() + text->size() || !std::isfinite(number)) return std::nullopt;
+  return number;
+}
+
+/// A number of another kind (out of range, a fraction, or written as text) is taken as the nearest that the field
+/// holds, a fraction losing what lies after the point, so that no amount grows. So a number too large for its field
+/// reads as the largest that a sound game could have saved there, which the game must take in any case.
+template <class T>
+bool TakeNumber(const Json& json, T& value, const std::string& place, std::vector<std::string>& mends) {
+  if (ReadNumber(json, value)) return true;
+  // An enumeration's number outside its members is no member of it, and the nearest means nothing.
+  if constexpr (std::is_enum_v<T>) {
+    return false;
+  } else {
+    using Limits = std::numeric_limits<T>;
+    const auto* whole = json.As<int64_t>();
+    const std::optional<double> number = whole ? std::optional(static_cast<double>(*whole)) : NumberOfAnotherKind(json);
+    if (!number) return false;
+    if constexpr (std::is_floating_point_v<T>) {
+      value = static_cast<T>(std::clamp<double>(*number, Limits::lowest(), Limits::max()));
+    } else {
+      // A whole number, in JSON or in text, is compared exactly; a double would round one of 64 bits.
+      int64_t exact = 0;
+      const auto* text = json.As<std::string>();
+      if (whole) {
+        exact = *whole;
+      } else if (!text || !ReadKey(*text, exact)) {
+        const double truncated = std::trunc(*number);
+        exact = truncated <= -0x1p63  ? std::numeric_limits<int64_t>::min()
+                : truncated >= 0x1p63 ? std::numeric_limits<int64_t>::max()
+                                      : static_cast<int64_t>(truncated);
+      }
+      value = std::cmp_less(exact, Limits::min())      ? Limits::min()
+              : std::cmp_greater(exact, Limits::max()) ? Limits::max()
+                                                       : static_cast<T>(exact);
+    }
+    mends.push_back(place);
+    return true;
+  }
+}
+
+template <class T>
+bool TakeRecord(const Json& json, T& record, const std::string& place, std::vector<std::string>& mends) {
+  if (!json.As<Json::Object>()) return false;
+  engine::ForEachField(record, [&](std::string_view name, auto& field) {
+    const Json* member = json.Find(name);
+    if (!member) return;
+    const std::string inner = Place(place, name);
+    if (!Take(*member, field, inner, mends)) mends.push_back(inner);
+  });
+  return true;
+}
+
+template <class T>
+bool TakeMap(const Json& json, T& map, const std::string& place, std::vector<std::string>& mends) {
+  if (!json.As<Json::Object>()) return false;
+  map.clear();
+  for (const auto& [text, member] : *json.As<Json::Object>()) {
+    const std::string inner = Place(place, text);
+    typename T::key_type key{};
+    typename T::mapped_type element{};
+    if (ReadKey(text, key) && Take(member, element, inner, mends)) {
+      map[key] = std::move(element);
+    } else {
+      mends.push_back(inner);
+    }
+  }
+  return true;
+}
+
+template <class T>
+bool TakeList(const Json& json, T& list, const std::string& place, std::vector<std::string>& mends) {
+  if (!json.As<Json::Array>()) return false;
+  list.clear();
+  for (const Json& item : *json.As<Json::Array>()) {
+    const std::string inner = Place(place, std::to_string(list.size()));
+    typename T::value_type element{};
+    if (Take(item, element, inner, mends)) {
+      list.push_back(std::move(element));
+    } else {
+      mends.push_back(inner);  // Dropped: it is nothing of the kind.
+    }
+  }
+  return true;
+}
+
+template <class T>
+bool Take(const Json& json, T& value, const std::string& place, std::vector<std::string>& mends) {
+  if (json.IsNull()) return true;
+  if constexpr (std::is_same_v<T, Json>) {
+    value = json;
+    return true;
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    // An id that was written as a number is the same id.
+    if (const auto* whole = json.As<int64_t>()) {
+      value = std::to_string(*whole);
+      mends.push_back(place);
+      return true;
+    }
+    return Read(json, value);
+  } else if constexpr (std::is_same_v<T, bool>) {
+    return Read(json, value);
+  } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+    return TakeNumber(json, value, place, mends);
+  } else if constexpr (engine::Record<T>) {
+    return TakeRecord(json, value, place, mends);
+  } else if constexpr (JsonOptional<T>) {
+    return Take(json, value.emplace(), place, mends);
+  } else if constexpr (JsonShared<T>) {
+    value = std::make_shared<typename T::element_type>();
+    return Take(json, *value, place, mends);
+  } else if constexpr (JsonMap<T>) {
+    return TakeMap(json, value, place, mends);
+  } else {
+    return TakeList(json, value, place, mends);
+  }
+}
+
 }  // namespace detail
 
 template <class T>
@@ -158,6 +293,21 @@ template <class T>
 std::optional<T> FromJson(const Json& json) {
   std::optional<T> value(std::in_place);
   if (json.IsNull() || !detail::Read(json, *value)) value.reset();
+  return value;
+}
+
+/// What FromJson refuses, read as far as it goes, for a save that an older or newer game, a hand or a fault of ours
+/// wrote: a member that is not of its field's type leaves the field as `fallback` has it, a list or map loses only
+/// the entries that are nothing of their kind, and a number of another kind (out of range, a fraction, or written as
+/// text) is taken as the nearest that its field holds. JSON that is nothing of T's kind gives `fallback` whole.
+/// `mends` gets the place of each value that was not taken as it stood ("mapData.0.playerXp"; "" for the whole).
+template <class T>
+T MendFromJson(const Json& json, T fallback, std::vector<std::string>& mends) {
+  T value = fallback;
+  if (!detail::Take(json, value, "", mends)) {
+    mends.push_back("");
+    return fallback;
+  }
   return value;
 }
 

@@ -71,6 +71,52 @@ TEST(JsonRecords, HostileInputGivesNothing) {
   for (const std::string& text : hostile) EXPECT_FALSE(ParseJson<Answer>(text)) << text.substr(0, 40);
 }
 
+// A save that an older or newer game, or a hand, wrote: one bad member costs that member alone.
+TEST(JsonRecords, MendingKeepsWhatCanBeReadAndSaysWhereItTookANearestOrADefault) {
+  Answer fallback;
+  fallback.name = "default";
+  const struct {
+    const char* text;
+    const char* kept;  ///< What ToJson gives of the result: the members that this case is about.
+    std::vector<std::string> mends;
+  } cases[] = {
+      {R"({"balance": 100.5, "errorCode": "42", "name": 7})",
+       R"("errorCode":42,"balance":100,"share":0.0,"name":"7")",
+       {"errorCode", "balance", "name"}},
+      {R"({"balance": 1e308, "errorCode": 2147483648, "share": "x"})",
+       R"("errorCode":2147483647,"balance":9223372036854775807,"share":0.0,"name":"default")",
+       {"errorCode", "balance", "share"}},
+      {R"({"balance": "-9223372036854775809", "errorCode": -1e12})",
+       R"("errorCode":-2147483648,"balance":-9223372036854775808,"share":0.0,"name":"default")",
+       {"errorCode", "balance"}},
+      {R"({"success": "yes", "balance": [1], "name": {"a": 1}})",
+       R"("success":false,"errorCode":7,"balance":0,)",
+       {"success", "balance", "name"}},
+      {R"({"history": [{"errorCode": true}, "x", {"errorCode": 2}]})",
+       R"("history":[{"success":false,"errorCode":7},{"success":false,"errorCode":2}])",
+       {"history.0.errorCode", "history.1"}},
+      {R"({"owned": {"2": "yes", "2x": true, "-1": true}, "rank": "3"})",
+       R"("owned":{"-1":true},"rank":3)",
+       {"owned.2", "owned.2x", "rank"}},
+      {R"({"owned": {"3": true}, "history": 5})", R"("history":[],"owned":{"3":true})", {"history"}},
+  };
+  for (const auto& [text, kept, mends] : cases) {
+    std::vector<std::string> places;
+    const Answer mended = MendFromJson(*Json::Parse(text), fallback, places);
+    EXPECT_THAT(ToJson(mended).Text(), testing::HasSubstr(kept)) << text;
+    EXPECT_EQ(places, mends) << text;
+  }
+
+  // Nothing of the kind at all gives the fallback whole; what FromJson reads needs no mending.
+  std::vector<std::string> places;
+  EXPECT_EQ(MendFromJson(Json("a text"), fallback, places).name, "default");
+  EXPECT_EQ(places, std::vector<std::string>{""});
+  places.clear();
+  EXPECT_EQ(MendFromJson(*Json::Parse(R"({"name": "kept"})"), fallback, places).name, "kept");
+  EXPECT_THAT(places, testing::IsEmpty());
+  EXPECT_EQ(MendFromJson<Coin>(Json(1.5), Coin::Gold, places), Coin::Gold) << "no member of an enumeration is near";
+}
+
 TEST(JsonRecords, WhatJsonCannotHoldIsStillWrittenAsJson) {
   Answer answer;
   answer.name = "cut \xD8";

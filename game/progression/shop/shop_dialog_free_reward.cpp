@@ -81,6 +81,13 @@ void ShopDialogFreeReward::SetTime(int64_t serverNow) {
         SaveManager::Save(SaveManager::ClaimedFirstShopFreeReward, true);
       });
     }
+  } else if (nextTime - kRefreshSeconds > serverNow) {
+    // No claim schedules a reward more than one wait ahead: such a time was never written by this game, and waiting
+    // for it would hide the reward for good.
+    log::Warning("The shop's free reward is saved as due {} s after the server's time; it is taken as due now",
+                 nextTime - serverNow);
+    nextTime = serverNow;
+    SaveManager::Save(SaveManager::ShopFreeRewardNextTime, nextTime);
   }
   const int64_t stored = SaveManager::Load<int64_t>(SaveManager::ShopFreeRewardNextTime, nextTime);
   timeCounterSystem.Timer(SaturatingSubtract(stored, serverNow), 1);

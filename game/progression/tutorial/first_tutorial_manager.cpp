@@ -85,8 +85,13 @@ void FirstTutorialManager::SetTutorialInfos(std::vector<TutorialInfo> infos) {
   SetTutorial();
 }
 
-// The older saves knew one tutorial only, which belongs to the city being played when they are first read.
+// The older saves knew one tutorial only, which belongs to the city being played when they are first read. A save
+// that holds the newer record already keeps it: only a damaged mark can ask for the conversion again.
 void FirstTutorialManager::ConvertOldSaves() {
+  if (SaveManager::KeyExists(SaveManager::TutorialData)) {
+    SaveManager::Save(SaveManager::ConvertedTutorialData, true);
+    return;
+  }
   TutorialsData converted;
   converted.tutorialData[GameDataLoader::ActiveCityId()] = {
       .tutorialIndex = SaveManager::Load(SaveManager::TutorialIndex, 0),
