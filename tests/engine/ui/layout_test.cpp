@@ -140,13 +140,23 @@ TEST_F(Layouts, AColumnThatWrapsGoesOnBesideItselfAwayFromItsAnchor) {
   RunFrames(1);
   expectPlaces("in Persian");
 
-  // A hidden child leaves its place to the next; what fits in one column stays one.
+  // A child keeps its column while others come and go: a hidden one closes up its own column only, and a column with
+  // nothing shown takes no room.
   Find("/Canvas/Menu/B").SetActive(false);
   RunFrames(1);
+  EXPECT_THAT(Pixels("Menu"), IsAt(386, 784, 140, 90));
+  EXPECT_THAT(Pixels("Menu/A"), IsAt(486, 834, 40, 40));
+  EXPECT_THAT(Pixels("Menu/C"), IsAt(436, 834, 40, 40));
+  EXPECT_THAT(Pixels("Menu/E"), IsAt(386, 834, 40, 40));
+  Find("/Canvas/Menu/B").SetActive(true);
+  RunFrames(1);
+  expectPlaces("with the hidden one back");
+
+  for (const char* name : {"C", "D"}) Find(std::string("/Canvas/Menu/") + name).SetActive(false);
+  RunFrames(1);
   EXPECT_THAT(Pixels("Menu"), IsAt(436, 784, 90, 90));
-  EXPECT_THAT(Pixels("Menu/C"), IsAt(486, 784, 40, 40));
-  EXPECT_THAT(Pixels("Menu/D"), IsAt(441, 834, 30, 40));
-  for (const char* name : {"C", "D", "E"}) Find(std::string("/Canvas/Menu/") + name).SetActive(false);
+  EXPECT_THAT(Pixels("Menu/E"), IsAt(436, 834, 40, 40));
+  for (const char* name : {"B", "E"}) Find(std::string("/Canvas/Menu/") + name).SetActive(false);
   RunFrames(1);
   EXPECT_THAT(Pixels("Menu"), IsAt(486, 834, 40, 40));
 }
