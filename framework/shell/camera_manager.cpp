@@ -6,9 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
-#include "engine/ui/label.h"
-#include "engine/ui/rect.h"
+#include "engine/ui/heads_up_panel.h"
 #include "framework/registry/service_locator.h"
 #include "game/progression/buildings/building_place_manager.h"
 #include "game/simulation/player/player.h"
@@ -54,18 +52,6 @@ bool Inside(const Box& box, const Box& room) {
 }
 
 bool Meets(const Box& one, const Box& other) { return !one.Within(other).IsEmpty(); }
-
-/// The boxes of the screen that a panel draws on: its own where it shows a picture or a text, else those of its
-/// children, so that the empty room of a column laid out in two, beside its shorter line, is not taken as covered.
-void AddWhatIsDrawn(Object& panel, std::vector<Box>& covered) {
-  if (!panel.IsActiveInScene()) return;
-  if (panel.TryGet<engine::Image>() || panel.TryGet<engine::Label>()) {
-    const Box box = engine::Rect::Of(panel).PixelBox();
-    if (!box.IsEmpty()) covered.push_back(box);
-    return;
-  }
-  for (Object* child : panel.Children()) AddWhatIsDrawn(*child, covered);
-}
 
 }  // namespace
 
@@ -139,7 +125,7 @@ Vec3 CameraManager::FramingOffset() {
   covered.clear();
   for (const Ref<Object>& panel : keepClearOf) {
     if (const auto* group = panel->TryGet<engine::CanvasGroup>(); group && group->alpha <= 0) continue;
-    AddWhatIsDrawn(*panel, covered);
+    engine::AddWhatIsDrawn(*panel, covered);
   }
   const auto isCovered = [&](const Box& box) {
     for (const Box& panel : covered) {
