@@ -133,7 +133,8 @@ TEST_F(HeadsUpAfterResize, EveryWidgetOverTheGameLiesWhereAFreshStartPutsItInAnd
 }
 
 // Buttons come and go as the game goes on (the next step's, the map's, the region-bound edition's features): each of
-// the others stays in its column, and no column grows longer than seven buttons, so that it ends above the player.
+// the others stays in its column, and no column grows longer than seven buttons, so that it ends above the player. The
+// English edition, which has fewer, keeps them all in one.
 TEST_F(HeadsUpAfterResize, EachButtonKeepsItsColumnWhileAnotherComesOrGoes) {
   constexpr int kMostInAColumn = 7;
   for (const bool regionBound : {true, false}) {
@@ -144,16 +145,21 @@ TEST_F(HeadsUpAfterResize, EachButtonKeepsItsColumnWhileAnotherComesOrGoes) {
       Play();
       const std::string where = fmt::format("{} edition at {}", regionBound ? "region-bound" : "English", shape.name);
       Object& menu = Find("/Canvas/Main/Hud/Menu");
+      // What the edition never shows takes no place in it.
+      std::vector<Object*> buttons;
+      for (Object* button : menu.Children()) {
+        if (!button->Get<engine::Rect>().free) buttons.push_back(button);
+      }
       const auto columns = [&] {  // The middle of each shown button across the screen, by name.
         engine::UpdateLayout();
         std::map<std::string, float> across;
-        for (Object* button : menu.Children()) {
+        for (Object* button : buttons) {
           if (button->IsActiveInScene()) across[button->name] = button->Get<engine::Rect>().PixelBox().Center().x;
         }
         return across;
       };
 
-      for (Object* button : menu.Children()) {
+      for (Object* button : buttons) {
         const std::map<std::string, float> before = columns();
         button->SetActive(!button->IsActive());
         const std::map<std::string, float> after = columns();
@@ -165,11 +171,17 @@ TEST_F(HeadsUpAfterResize, EachButtonKeepsItsColumnWhileAnotherComesOrGoes) {
         }
       }
 
-      for (Object* button : menu.Children()) button->SetActive(true);
+      for (Object* button : buttons) button->SetActive(true);
       std::map<float, int> perColumn;
       for (const auto& [name, x] : columns()) ++perColumn[std::round(x)];
       for (const auto& [x, count] : perColumn) {
         EXPECT_LE(count, kMostInAColumn) << where << ": the column of every button at " << x;
+      }
+      if (!regionBound) {  // Of the features, it has none of the game server's.
+        for (const char* feature : {"Missions", "Prizes", "Brand Powers"}) menu.Find(feature)->SetActive(false);
+        perColumn.clear();
+        for (const auto& [name, x] : columns()) ++perColumn[std::round(x)];
+        EXPECT_EQ(perColumn.size(), 1) << where << ": its few buttons stand in more than one column";
       }
     }
   }
