@@ -2,8 +2,11 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <map>
 
+#include "engine/render/picture.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
@@ -163,6 +166,11 @@ TEST_F(HeadsUpAfterResize, EachButtonKeepsItsColumnWhileAnotherComesOrGoes) {
         const std::map<std::string, float> before = columns();
         button->SetActive(!button->IsActive());
         const std::map<std::string, float> after = columns();
+        if (const char* shots = std::getenv("PELMORA_SHOTS"); shots && button->name == "Next Step") {
+          engine::WritePng(world.Service<engine::Renderer>().TakePicture(),
+                           fmt::format("{}/menu_without_next_step_{}_{}x{}.png", shots, regionBound ? "fa" : "en",
+                                       shape.width, shape.height));
+        }
         button->SetActive(!button->IsActive());
         for (const auto& [name, x] : after) {
           if (!before.contains(name)) continue;
