@@ -58,34 +58,29 @@ Mat4 WorldCanvas::ToWorld(const View& view) const {
   return Compose(position, rotation, scale);
 }
 
-namespace {
-
-/// Where along one axis of the screen (-1..1) a box around `place`, reaching from place + below to place + above, is
-/// seen whole: it stays put where it fits, is held at the edge while its place is on the screen, and beyond that moves
-/// on with its place, so that it never jumps.
-float SlideOnto(float place, float below, float above, float margin) {
-  float lowest = -1 + margin - below, highest = 1 - margin - above;
-  if (lowest > highest) lowest = highest = (lowest + highest) / 2;  // Wider than the screen: the middle.
-  if (place > highest) return highest + std::max(0.0f, place - 1);
-  if (place < lowest) return lowest + std::min(0.0f, place + 1);
-  return place;
-}
-
-}  // namespace
-
+// In pixels from the screen's lower left, as the panels' boxes are. The box is held whole on the screen, and clear of
+// the panels, as though its place were on it, and moves on with its place beyond the edge, so that it never jumps
+// there.
 Vec3 WorldCanvas::ShiftOntoScreen(const View& view, Vec3 position, Quat rotation, Vec3 scale) const {
   if (view.pixels.x <= 0 || view.pixels.y <= 0) return kZero;
   // The canvas faces the camera, so its own x and y run along the screen's, and a camera's projection is flat.
-  const Vec2 clipPerUnit(Vec4(view.worldToClip * Vec4(rotation * kRight, 0)).x,
-                         Vec4(view.worldToClip * Vec4(rotation * kUp, 0)).y);
-  if (clipPerUnit.x <= 0 || clipPerUnit.y <= 0) return kZero;
+  const Vec2 half = view.pixels / 2.0f;
+  const Vec2 pixelsPerUnit = half * Vec2(Vec4(view.worldToClip * Vec4(rotation * kRight, 0)).x,
+                                         Vec4(view.worldToClip * Vec4(rotation * kUp, 0)).y);
+  if (pixelsPerUnit.x <= 0 || pixelsPerUnit.y <= 0) return kZero;
   const Vec4 clip = view.worldToClip * Vec4(position, 1);
+  const Vec2 place = (Vec2(clip) + 1.0f) * half, inside = glm::clamp(place, Vec2(0), view.pixels);
   const Box box = LocalBox();
-  const Vec2 below = box.min * Vec2(scale) * clipPerUnit, above = box.max * Vec2(scale) * clipPerUnit;
-  const Vec2 margin = 2 * kScreenMargin * PixelsPerDesignPixel() / view.pixels;
-  const Vec2 shift(SlideOnto(clip.x, below.x, above.x, margin.x) - clip.x,
-                   SlideOnto(clip.y, below.y, above.y, margin.y) - clip.y);
-  return rotation * Vec3(shift / clipPerUnit, 0);
+  const Vec2 below = box.min * Vec2(scale) * pixelsPerUnit, above = box.max * Vec2(scale) * pixelsPerUnit;
+  const float margin = kScreenMargin * PixelsPerDesignPixel();
+
+  Vec2 lowest = margin - below, highest = view.pixels - margin - above;
+  for (int axis = 0; axis < 2; ++axis) {  // Wider than the screen: the middle.
+    if (lowest[axis] > highest[axis]) lowest[axis] = highest[axis] = (lowest[axis] + highest[axis]) / 2;
+  }
+  Vec2 held = glm::clamp(inside, lowest, highest);
+  held += Service<Canvases>().ClearOfPanels({held + below, held + above}, {Vec2(margin), view.pixels - margin}, margin);
+  return rotation * Vec3((held - inside) / pixelsPerUnit, 0);
 }
 
 void UpdateLayout() { Service<Canvases>().UpdateAll(); }

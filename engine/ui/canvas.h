@@ -61,12 +61,13 @@ class WorldCanvas : public Canvas {
  public:
   /// Faces the camera and is drawn over the world. If not, it lies in its object's x-y plane and things can hide it.
   bool facing = true;
-  /// A facing canvas that slides in from the edge so as to be seen whole while its own place is on the screen, and
-  /// leaves with the world once that place has gone off it: a display that must be read.
+  /// A facing canvas that slides in from the edge so as to be seen whole, and out from under the heads-up panels
+  /// (`HeadsUpPanel`), while its own place is on the screen, and leaves with the world once that place has gone off
+  /// it: a display that must be read.
   bool keepOnScreen = false;
   float pixelsPerUnit = 50;
 
-  /// Design pixels kept between a canvas that keeps on the screen and the screen's edge.
+  /// Design pixels kept between a canvas that keeps on the screen and the screen's edge, or a panel.
   static constexpr float kScreenMargin = 8;
 
   bool IsInWorld() const override { return true; }

@@ -1,11 +1,13 @@
 #include "engine/ui/canvases.h"
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 #include "engine/render/scenery.h"
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
+#include "engine/ui/heads_up_panel.h"
 #include "engine/ui/painter.h"
 #include "engine/ui/pointer_router.h"
 
@@ -45,6 +47,7 @@ void Canvases::Remove(Canvas& canvas) { std::erase(canvas.IsInWorld() ? inWorld 
 
 void Canvases::UpdateScreen() {
   for (Canvas* canvas : onScreen) canvas->UpdateLayout();
+  panelBoxesAreStale = true;  // The panels may have moved, faded or changed.
 }
 
 void Canvases::UpdateAll() {
@@ -55,6 +58,61 @@ void Canvases::UpdateAll() {
 void Canvases::InvalidateAll() {
   for (Canvas* canvas : onScreen) canvas->Invalidate();
   for (Canvas* canvas : inWorld) canvas->Invalidate();
+}
+
+void Canvases::AddPanel(Object& panel) {
+  panels.push_back(&panel);
+  panelBoxesAreStale = true;
+}
+
+void Canvases::RemovePanel(Object& panel) {
+  std::erase(panels, &panel);
+  panelBoxesAreStale = true;
+}
+
+const std::vector<Box>& Canvases::PanelBoxes() {
+  if (std::exchange(panelBoxesAreStale, false)) {
+    panelBoxes.clear();
+    for (Object* panel : panels) AddWhatIsDrawn(*panel, panelBoxes);
+  }
+  return panelBoxes;
+}
+
+// The box is tried at its own place and against each side of each panel, across and along, and at the corners that
+// two such sides make, so that a box in the corner between the counters and the buttons finds its way out of both.
+Vec2 Canvases::ClearOfPanels(const Box& box, const Box& room, float margin) {
+  // A box that only touches a panel, as one just moved beside it does, is clear of it.
+  constexpr float kTouch = 0.01f;
+  const std::vector<Box>& covered = PanelBoxes();
+  const auto isClear = [&](const Box& seen) {
+    const Box inner = seen.Grown(-kTouch);
+    return std::ranges::none_of(covered,
+                                [&](const Box& panel) { return !inner.Within(panel.Grown(margin)).IsEmpty(); });
+  };
+  if (isClear(box)) return Vec2(0);
+
+  const Vec2 half = box.Size() / 2.0f, middle = box.Center(), lowest = room.min + half, highest = room.max - half;
+  if (lowest.x > highest.x || lowest.y > highest.y) return Vec2(0);
+  xs.assign(1, middle.x);
+  ys.assign(1, middle.y);
+  for (const Box& panel : covered) {
+    const Box around = panel.Grown(margin);
+    xs.insert(xs.end(), {around.min.x - half.x, around.max.x + half.x});
+    ys.insert(ys.end(), {around.min.y - half.y, around.max.y + half.y});
+  }
+  float nearest = std::numeric_limits<float>::max();
+  Vec2 best = middle;
+  for (const float x : xs) {
+    for (const float y : ys) {
+      const Vec2 place = glm::clamp(Vec2(x, y), lowest, highest);
+      const float distance = glm::distance(place, middle);
+      if (distance < nearest && isClear(Box::Around(place, box.Size()))) {
+        nearest = distance;
+        best = place;
+      }
+    }
+  }
+  return best - middle;
 }
 
 std::vector<Canvas*> Canvases::InOrder() {

@@ -21,6 +21,15 @@ class Canvases final : public Tracked, public Overlay {
   void Remove(Canvas& canvas);
   void UpdateAll();
 
+  /// The panels over the game that world canvases which keep on the screen stay clear of (see `HeadsUpPanel`).
+  void AddPanel(Object& panel);
+  void RemovePanel(Object& panel);
+  const std::vector<Object*>& Panels() const { return panels; }
+
+  /// The least move, in pixels, that takes a box of the screen (in pixels from its lower left) at least `margin` clear
+  /// of what the panels draw while it stays within `room`: none where it is clear already, or where no place is.
+  Vec2 ClearOfPanels(const Box& box, const Box& room, float margin);
+
   /// Laid out, from the bottom up: those in the world, then those on the screen.
   std::vector<Canvas*> InOrder();
 
@@ -30,8 +39,15 @@ class Canvases final : public Tracked, public Overlay {
   void UpdateScreen();
   void InvalidateAll();
 
+  /// What the panels draw, gathered once a frame for all the canvases that ask.
+  const std::vector<Box>& PanelBoxes();
+
   std::vector<Canvas*> onScreen, inWorld, drawn;
   std::unique_ptr<Painter> painter;
+  std::vector<Object*> panels;
+  std::vector<Box> panelBoxes;
+  std::vector<float> xs, ys;  ///< The places tried for a box, kept so as not to allocate each time.
+  bool panelBoxesAreStale = true;
 };
 
 /// Visits the shown rectangles at and below an object of a canvas, from the bottom up: `enter(Rect&, Inherited&)`

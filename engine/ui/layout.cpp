@@ -10,9 +10,12 @@ namespace engine {
 
 void Layout::Gather() {
   items.clear();
+  size_t place = 0;
   for (Object* child : Self().Children()) {
-    Rect* rect = child->IsActive() ? child->TryGet<Rect>() : nullptr;
-    if (rect && !rect->free && !rect->AsCanvas()) items.push_back({rect, {0, 0}});
+    Rect* rect = child->TryGet<Rect>();
+    if (!rect || rect->free || rect->AsCanvas()) continue;
+    if (child->IsActive()) items.push_back({rect, {0, 0}, place});
+    ++place;
   }
 }
 
@@ -58,7 +61,9 @@ void LineLayout::Arrange() {
 // Widths come first, as the height of a wrapped text depends on its width.
 void LineLayout::Measure(int side, float room) {
   const float span = side == axis ? 0 : room;
-  for (auto& [rect, size] : items) size[side] = side == 0 ? rect->WantedWidth(span) : rect->WantedHeight(span, size.x);
+  for (Item& item : items) {
+    item.size[side] = side == 0 ? item.rect->WantedWidth(span) : item.rect->WantedHeight(span, item.size.x);
+  }
   if (side != axis) return;
 
   const auto appetite = [&](const Rect& rect) {
@@ -71,23 +76,24 @@ void LineLayout::Measure(int side, float room) {
 }
 
 std::vector<std::span<LineLayout::Item>> LineLayout::Lines() {
-  for (auto& [rect, size] : items) {
-    size.x = rect->WantedWidth(0);
-    size.y = rect->WantedHeight(0, size.x);
+  for (Item& item : items) {
+    item.size.x = item.rect->WantedWidth(0);
+    item.size.y = item.rect->WantedHeight(0, item.size.x);
   }
   std::vector<std::span<Item>> lines;
-  for (size_t first = 0; first < items.size(); first += static_cast<size_t>(perLine)) {
-    lines.emplace_back(items.begin() + static_cast<std::ptrdiff_t>(first),
-                       std::min(static_cast<size_t>(perLine), items.size() - first));
+  for (auto first = items.begin(); first != items.end();) {
+    const auto end = std::find_if(first, items.end(), [&](const Item& item) { return LineOf(item) != LineOf(*first); });
+    lines.emplace_back(first, end);
+    first = end;
   }
   return lines;
 }
 
 Vec2 LineLayout::LineSize(std::span<const Item> line, int axis, float spacing) {
   Vec2 size(0, 0);
-  for (const auto& [rect, itemSize] : line) {
-    size[axis] += itemSize[axis];
-    size[1 - axis] = std::max(size[1 - axis], itemSize[1 - axis]);
+  for (const Item& item : line) {
+    size[axis] += item.size[axis];
+    size[1 - axis] = std::max(size[1 - axis], item.size[1 - axis]);
   }
   size[axis] += spacing * static_cast<float>(line.size() - 1);
   return size;

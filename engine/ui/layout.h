@@ -25,6 +25,7 @@ class Layout : public Widget {
   struct Item {
     Rect* rect;
     Vec2 size;
+    size_t place = 0;  ///< Among the children that the layout places, shown or not.
   };
 
   void OnEnable() override { Area().MarkLayoutDirty(); }
@@ -49,7 +50,8 @@ class LineLayout : public Layout {
  public:
   /// Above 0, a line holds at most this many children, and the next ones start another line beside it, on the side
   /// away from the pivot in every language: a column anchored at the right grows to the left. Wrapped children keep
-  /// their own sizes.
+  /// their own sizes. The lines are dealt out by the children's order, hidden ones too, so that a child keeps its line
+  /// while others come and go: one that hides closes up its own line only, and a line with nothing shown takes no room.
   int perLine = 0;
 
   float ContentWidth() override;
@@ -63,7 +65,8 @@ class LineLayout : public Layout {
   void Measure(int side, float room);
   float Extent(int side) const;
 
-  bool Wraps() const { return perLine > 0 && items.size() > static_cast<size_t>(perLine); }
+  size_t LineOf(const Item& item) const { return item.place / static_cast<size_t>(perLine); }
+  bool Wraps() const { return perLine > 0 && !items.empty() && LineOf(items.front()) != LineOf(items.back()); }
   /// The children of each line, and the size of the lines together.
   std::vector<std::span<Item>> Lines();
   /// The length of a line along the axis, and its breadth across it.

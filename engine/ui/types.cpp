@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/heads_up_panel.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/label.h"
@@ -23,7 +24,7 @@
 namespace engine {
 
 void AddUiTypes(TypeRegistry& types) {
-  types.Add<Rect, Canvas, WorldCanvas, CanvasGroup, Row, Column, Grid, ContentSizeFitter>();
+  types.Add<Rect, Canvas, WorldCanvas, CanvasGroup, Row, Column, Grid, ContentSizeFitter, HeadsUpPanel>();
   types.Add<Image, Label, VectorImage, Pop, Switch>();
   types.Add<Control, Button, Toggle, ToggleGroup, Slider, TextInput, ScrollView, Joystick, PointerCollider>();
 }

@@ -7,9 +7,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
-#include "engine/ui/label.h"
-#include "engine/ui/rect.h"
+#include "engine/ui/canvases.h"
+#include "engine/ui/heads_up_panel.h"
 #include "framework/registry/service_locator.h"
 #include "game/progression/buildings/building_place_manager.h"
 #include "game/simulation/player/player.h"
@@ -29,12 +28,12 @@ constexpr float kDesignAspect = 9.0f / 16;
 // Framing a place. The camera closes this share of its distance to the framing offset in a second, as a rate, so that
 // the view glides there and back.
 constexpr float kFramingRate = 2.5f;
-constexpr float kPlaceHalf = 1.0f;  ///< Half the side of the pad that marks a place, in world units, and some.
-constexpr float kPointerHalf = 0.5f, kPointerHeight = 2.4f;  ///< The lesson's pointer that stands on it.
-constexpr float kPlayerHalf = 0.5f, kPlayerHeight = 2.2f;
-constexpr float kTrailHalf = 0.4f;  ///< Half the width of the guide line.
-constexpr float kScreenMargin = 8;  ///< Pixels kept from the screen's edge.
-constexpr int kSteps = 40;          ///< Places tried for the player on the screen, across each way, less one.
+constexpr float kPlaceHalf = 0.9f;  ///< Half the side of the pad that marks a place, in world units, and some.
+constexpr float kPointerHalf = 0.35f, kPointerHeight = 2.4f;  ///< The lesson's pointer that stands on it.
+constexpr float kPlayerHalf = 0.3f, kPlayerHeight = 2.2f;     ///< The figure, and a little room about it.
+constexpr float kTrailHalf = 0.4f;                            ///< Half the width of the guide line.
+constexpr float kScreenMargin = 8;                            ///< Pixels kept from the screen's edge.
+constexpr int kSteps = 40;  ///< Places tried for the player on the screen, across each way, less one.
 /// The best places of the player along whose way a framing looks, at most, before it settles for less.
 constexpr int kWayLooks = 96;
 /// Frames between two framings: the view glides toward the last, and a lesson's place stays where it is meanwhile.
@@ -60,18 +59,6 @@ bool Inside(const Box& box, const Box& room) {
 }
 
 bool Meets(const Box& one, const Box& other) { return !one.Within(other).IsEmpty(); }
-
-/// The boxes of the screen that a panel draws on: its own where it shows a picture or a text, else those of its
-/// children, so that the empty room of a column laid out in two, beside its shorter line, is not taken as covered.
-void AddWhatIsDrawn(Object& panel, std::vector<Box>& covered) {
-  if (!panel.IsActiveInScene()) return;
-  if (panel.TryGet<engine::Image>() || panel.TryGet<engine::Label>()) {
-    const Box box = engine::Rect::Of(panel).PixelBox();
-    if (!box.IsEmpty()) covered.push_back(box);
-    return;
-  }
-  for (Object* child : panel.Children()) AddWhatIsDrawn(*child, covered);
-}
 
 }  // namespace
 
@@ -159,9 +146,7 @@ Vec3 CameraManager::FramingOffset() {
   if (std::ranges::any_of(notWhile, [&](const Ref<Object>& panel) { return shows(*panel); })) return kZero;
   const engine::Camera& camera = *cam;
   covered.clear();
-  for (const Ref<Object>& panel : keepClearOf) {
-    if (shows(*panel)) AddWhatIsDrawn(*panel, covered);
-  }
+  for (Object* panel : engine::Service<engine::Canvases>().Panels()) engine::AddWhatIsDrawn(*panel, covered);
   const auto isCovered = [&](const Box& box) {
     for (const Box& panel : covered) {
       if (Meets(box, panel)) return true;

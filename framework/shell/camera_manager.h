@@ -114,8 +114,6 @@ class CameraManager : public Component {
   std::vector<Callback<>> OnEntShowTarget, OnStartComBackToTarget, OnEndComBackToTarget;
   std::vector<RoutineHandle> comeBacks;  ///< The delays of StartComBack; a return ends those that still wait.
 
-  /// The heads-up display's panels that a framed place keeps clear of.
-  std::vector<Ref<Object>> keepClearOf;
   /// Panels of a room with a view of its own, such as a shop's, in which nothing is framed while they show.
   std::vector<Ref<Object>> notWhile;
   /// The present pose: where on the rig the camera is, and its size for a screen of the design's shape, which a
@@ -124,15 +122,15 @@ class CameraManager : public Component {
   float poseSize = 0;
   CameraSettingsType pose = CameraSettingsType::Default;
   OptionalRef<Object> framedPlace;
-  std::vector<engine::Box>
-      covered;                 ///< What the heads-up panels draw, gathered afresh at each framing; kept for its room.
+  /// What the heads-up panels (engine::HeadsUpPanel) draw, gathered afresh at each framing; kept for its room.
+  std::vector<engine::Box> covered;
   Vec3 framing = kZero;        ///< How far the camera is moved across, on its way to the framing offset.
   Vec3 wantedFraming = kZero;  ///< The framing offset, as last worked out.
   int framesToReframe = 0;
   /// The places of the player on the screen that a framing weighs, kept for their room.
   std::vector<FramingTry> tries;
 
-  BIND_FIELDS(cam, cameraSettings, fallowTargetSpeed, moveToTargetSpeed, keepClearOf, notWhile)
+  BIND_FIELDS(cam, cameraSettings, fallowTargetSpeed, moveToTargetSpeed, notWhile)
 };
 
 }  // namespace pelmora

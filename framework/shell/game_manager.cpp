@@ -1,5 +1,7 @@
 #include "framework/shell/game_manager.h"
 
+#include "engine/ui/rect.h"
+
 #include "engine/ui/image.h"
 #include "framework/device/rating_dialog.h"
 #include "framework/registry/service_locator.h"
@@ -32,7 +34,16 @@ void GameManager::OnWake() {
 void GameManager::OnFirstRun() {
   CheckGuideButton();
   playerLevelManager->OnLevelUp.Add(this, &GameManager::CheckGuideButton);
-  for (const Ref<Object>& object : enUI) object->SetActive(ServerManager::LocalIp->iran);
+  const bool regionBound = ServerManager::LocalIp->iran;
+  for (const Ref<Object>& object : enUI) {
+    object->SetActive(regionBound);
+    // Nor do they keep a place in a line that they never show in, so that the heads-up buttons of the other edition
+    // are dealt out into their columns as though these were not there.
+    if (auto* rect = object->TryGet<engine::Rect>(); rect && !regionBound && !rect->free) {
+      rect->free = true;
+      rect->MarkLayoutDirty();
+    }
+  }
 }
 
 void GameManager::CheckGuideButton() {

@@ -1,10 +1,15 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <map>
 
+#include "engine/render/picture.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/rect.h"
 #include "framework/progress/game_data_loader.h"
@@ -127,6 +132,66 @@ TEST_F(HeadsUpAfterResize, EveryWidgetOverTheGameLiesWhereAFreshStartPutsItInAnd
     ASSERT_LE(Count(all), kMostCities);
     if (city + 1 == Count(all)) break;
     GameDataLoader::SetActiveCityId(all[city + 1]->Id);
+  }
+}
+
+// Buttons come and go as the game goes on (the next step's, the map's, the region-bound edition's features): each of
+// the others stays in its column, and no column grows longer than seven buttons, so that it ends above the player. The
+// English edition, which has fewer, keeps them all in one.
+TEST_F(HeadsUpAfterResize, EachButtonKeepsItsColumnWhileAnotherComesOrGoes) {
+  constexpr int kMostInAColumn = 7;
+  for (const bool regionBound : {true, false}) {
+    ServerManager::LocalIp->iran = regionBound;
+    world.Service<engine::Localization>().Select(regionBound ? engine::Locale::fa : engine::Locale::en);
+    for (const Shape& shape : {Shape{"9:20", 1080, 2400}, Shape{"10:16", 800, 1280}, Shape{"9:16", 540, 960}}) {
+      world.Service<engine::Screen>().Resize(shape.width, shape.height);
+      Play();
+      const std::string where = fmt::format("{} edition at {}", regionBound ? "region-bound" : "English", shape.name);
+      Object& menu = Find("/Canvas/Main/Hud/Menu");
+      // What the edition never shows takes no place in it.
+      std::vector<Object*> buttons;
+      for (Object* button : menu.Children()) {
+        if (!button->Get<engine::Rect>().free) buttons.push_back(button);
+      }
+      const auto columns = [&] {  // The middle of each shown button across the screen, by name.
+        engine::UpdateLayout();
+        std::map<std::string, float> across;
+        for (Object* button : buttons) {
+          if (button->IsActiveInScene()) across[button->name] = button->Get<engine::Rect>().PixelBox().Center().x;
+        }
+        return across;
+      };
+
+      for (Object* button : buttons) {
+        const std::map<std::string, float> before = columns();
+        button->SetActive(!button->IsActive());
+        const std::map<std::string, float> after = columns();
+        if (const char* shots = std::getenv("PELMORA_SHOTS"); shots && button->name == "Next Step") {
+          engine::WritePng(world.Service<engine::Renderer>().TakePicture(),
+                           fmt::format("{}/menu_without_next_step_{}_{}x{}.png", shots, regionBound ? "fa" : "en",
+                                       shape.width, shape.height));
+        }
+        button->SetActive(!button->IsActive());
+        for (const auto& [name, x] : after) {
+          if (!before.contains(name)) continue;
+          EXPECT_NEAR(x, before.at(name), 1) << where << ": " << name << " changes columns as " << button->name
+                                             << (before.contains(button->name) ? " goes" : " comes");
+        }
+      }
+
+      for (Object* button : buttons) button->SetActive(true);
+      std::map<float, int> perColumn;
+      for (const auto& [name, x] : columns()) ++perColumn[std::round(x)];
+      for (const auto& [x, count] : perColumn) {
+        EXPECT_LE(count, kMostInAColumn) << where << ": the column of every button at " << x;
+      }
+      if (!regionBound) {  // Of the features, it has none of the game server's.
+        for (const char* feature : {"Missions", "Prizes", "Brand Powers"}) menu.Find(feature)->SetActive(false);
+        perColumn.clear();
+        for (const auto& [name, x] : columns()) ++perColumn[std::round(x)];
+        EXPECT_EQ(perColumn.size(), 1) << where << ": its few buttons stand in more than one column";
+      }
+    }
   }
 }
 

@@ -86,6 +86,31 @@ TEST_F(Layouts, AWorldCanvasThatKeepsOnTheScreenIsSeenWholeWhileItsPlaceIsOnIt) 
   EXPECT_THAT(pixelsAt("Plain", {2.5, 0, 5}), IsAt(414, 432, 192, 96));
 }
 
+// It stands clear of the panels over the game as well, by the same margin, in the nearest place that is: in the corner
+// between the counters at the top and the column of buttons below them, out of both. A panel that is hidden or has
+// faded out covers nothing.
+TEST_F(Layouts, AWorldCanvasThatKeepsOnTheScreenStandsClearOfThePanelsOverTheGame) {
+  Show(R"({name: Counters, at: [-10, -10], Rect: {anchor: TopRight, size: [200, 40]}, Image: {}, HeadsUpPanel: {}},
+          {name: Buttons, at: [-10, -60], Rect: {anchor: TopRight, size: [60, 300]}, Image: {}, HeadsUpPanel: {}},
+          {name: Faded, Rect: {anchor: Left, size: [100, 100]}, Image: {}, CanvasGroup: {alpha: 0}, HeadsUpPanel: {}})",
+       R"(
+- {name: Eye, Camera: {size: 5}}
+- {name: Sign, WorldCanvas: {size: [100, 50], keepOnScreen: true}, Image: {}})");
+  // 96 pixels to a unit, the middle of the screen at the origin; the sign is 192 by 96 pixels.
+  const auto pixelsWithItsPlaceAt = [&](Vec2 pixel) {
+    Find("/Sign").SetPosition({(pixel - Vec2(270, 480)) / 96.0f, 5});
+    RunFrames(1);
+    return Find<Rect>("/Sign").PixelBox();
+  };
+  EXPECT_THAT(pixelsWithItsPlaceAt({540, 960}), IsAt(270, 806, 192, 96));   // Left of the buttons, under the counters.
+  EXPECT_THAT(pixelsWithItsPlaceAt({540, 1008}), IsAt(270, 854, 192, 96));  // Half a unit above: on with its place.
+  EXPECT_THAT(pixelsWithItsPlaceAt({500, 700}), IsAt(270, 652, 192, 96));   // Its place under the buttons.
+  EXPECT_THAT(pixelsWithItsPlaceAt({0, 480}), IsAt(8, 432, 192, 96));       // Over the faded panel.
+
+  Find("/Canvas/Counters").SetActive(false);
+  EXPECT_THAT(pixelsWithItsPlaceAt({540, 960}), IsAt(270, 856, 192, 96));
+}
+
 TEST_F(Layouts, ARowSharesItsRoomSkipsHiddenChildrenAndMirrorsForPersian) {
   Show(
       R"({name: Row, Rect: {anchor: BottomLeft, size: [400, 60]}, Row: {padding: [10, 0, 30, 0], spacing: 5}, children: [
@@ -140,13 +165,23 @@ TEST_F(Layouts, AColumnThatWrapsGoesOnBesideItselfAwayFromItsAnchor) {
   RunFrames(1);
   expectPlaces("in Persian");
 
-  // A hidden child leaves its place to the next; what fits in one column stays one.
+  // A child keeps its column while others come and go: a hidden one closes up its own column only, and a column with
+  // nothing shown takes no room.
   Find("/Canvas/Menu/B").SetActive(false);
   RunFrames(1);
+  EXPECT_THAT(Pixels("Menu"), IsAt(386, 784, 140, 90));
+  EXPECT_THAT(Pixels("Menu/A"), IsAt(486, 834, 40, 40));
+  EXPECT_THAT(Pixels("Menu/C"), IsAt(436, 834, 40, 40));
+  EXPECT_THAT(Pixels("Menu/E"), IsAt(386, 834, 40, 40));
+  Find("/Canvas/Menu/B").SetActive(true);
+  RunFrames(1);
+  expectPlaces("with the hidden one back");
+
+  for (const char* name : {"C", "D"}) Find(std::string("/Canvas/Menu/") + name).SetActive(false);
+  RunFrames(1);
   EXPECT_THAT(Pixels("Menu"), IsAt(436, 784, 90, 90));
-  EXPECT_THAT(Pixels("Menu/C"), IsAt(486, 784, 40, 40));
-  EXPECT_THAT(Pixels("Menu/D"), IsAt(441, 834, 30, 40));
-  for (const char* name : {"C", "D", "E"}) Find(std::string("/Canvas/Menu/") + name).SetActive(false);
+  EXPECT_THAT(Pixels("Menu/E"), IsAt(436, 834, 40, 40));
+  for (const char* name : {"B", "E"}) Find(std::string("/Canvas/Menu/") + name).SetActive(false);
   RunFrames(1);
   EXPECT_THAT(Pixels("Menu"), IsAt(486, 834, 40, 40));
 }
