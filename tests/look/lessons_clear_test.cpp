@@ -229,14 +229,36 @@ struct LessonsClear : test::OnlineStage {
     const bool resting = glm::distance(now, lastEye) < 0.002f && std::abs(size - lastSize) < 0.0005f;
     lastEye = now;
     lastSize = size;
-    return resting && !Hero().forceTask && Find("/Canvas/Main").IsActiveInScene();
+    return resting && !Hero().forceTask && Find("/Canvas/Main").IsActiveInScene() && !DialogShows();
   }
   Vec3 lastEye{0};
   float lastSize = 0;
 
+  /// Answers what comes up over the game as a newcomer does: rewards are taken, looks and the call to rate the game
+  /// closed.
+  void CloseWhatOpens() {
+    if (Object& levelUp = Find("/Level Up/Dialog"); levelUp.IsActiveInScene()) {
+      levelUp.Get<LevelUpDialog>().EarnRewards();
+    }
+    for (Object* dialog : dialogs) {
+      const Object* close = dialog->IsActiveInScene() ? dialog->Find("Panel/Close") : nullptr;
+      const engine::Actions* closes = close ? engine::ActionsOf(*close) : nullptr;
+      if (closes && !dialog->IsWithin(Find("/Lessons"))) closes->Invoke();
+    }
+    const Ref<BuildingSkinDialog> looks = Locate<BuildingSkinManager>()->Dialog();
+    if (looks->IsOpen()) looks->OnClickClose();
+  }
+
+  /// Whether a dialog other than a lesson's stands over the game, or is still fading away.
+  bool DialogShows() {
+    return std::ranges::any_of(
+        dialogs, [&](Object* dialog) { return dialog->IsActiveInScene() && !dialog->IsWithin(Find("/Lessons")); });
+  }
+
   void Settle() {
     int resting = 0;
     for (int frame = 0; frame < 600 && resting < 3; ++frame) {
+      CloseWhatOpens();
       RunFrames(1);
       resting = Settled() ? resting + 1 : 0;
     }
@@ -248,16 +270,7 @@ struct LessonsClear : test::OnlineStage {
     FirstTutorialManager& guide = Guide();
     for (int frame = 0; frame < 60 * 90; ++frame) {
       if (guide.TutorialDone()) return;
-      if (Object& levelUp = Find("/Level Up/Dialog"); levelUp.IsActiveInScene()) {
-        levelUp.Get<LevelUpDialog>().EarnRewards();
-      }
-      for (Object* dialog : dialogs) {
-        const Object* close = dialog->IsActiveInScene() ? dialog->Find("Panel/Close") : nullptr;
-        const engine::Actions* closes = close ? engine::ActionsOf(*close) : nullptr;
-        if (closes && !dialog->IsWithin(Find("/Lessons"))) closes->Invoke();
-      }
-      const Ref<BuildingSkinDialog> looks = Locate<BuildingSkinManager>()->Dialog();
-      if (looks->IsOpen()) looks->OnClickClose();
+      CloseWhatOpens();
       const TutorialInfo* step = guide.CurrentStep();
       if (guide.TutorialActive() && step->tutorialType == TutorialType::TutorialDialog) {
         if (step->tutorialDialog->IsOpen()) step->tutorialDialog->OnClickCloseDialog();
