@@ -79,7 +79,13 @@ Vec3 WorldCanvas::ShiftOntoScreen(const View& view, Vec3 position, Quat rotation
     if (lowest[axis] > highest[axis]) lowest[axis] = highest[axis] = (lowest[axis] + highest[axis]) / 2;
   }
   Vec2 held = glm::clamp(inside, lowest, highest);
-  held += Service<Canvases>().ClearOfPanels({held + below, held + above}, {Vec2(margin), view.pixels - margin}, margin);
+  // Where it is drawn: a canvas that its place takes beyond the edge is not seen, and need not look for room.
+  const Vec2 drawn = held + place - inside;
+  const Box seen{drawn + below, drawn + above};
+  if (seen.max.x > 0 && seen.max.y > 0 && seen.min.x < view.pixels.x && seen.min.y < view.pixels.y) {
+    held +=
+        Service<Canvases>().ClearOfPanels({held + below, held + above}, {Vec2(margin), view.pixels - margin}, margin);
+  }
   return rotation * Vec3((held - inside) / pixelsPerUnit, 0);
 }
 

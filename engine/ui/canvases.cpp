@@ -93,22 +93,35 @@ Vec2 Canvases::ClearOfPanels(const Box& box, const Box& room, float margin) {
 
   const Vec2 half = box.Size() / 2.0f, middle = box.Center(), lowest = room.min + half, highest = room.max - half;
   if (lowest.x > highest.x || lowest.y > highest.y) return Vec2(0);
+  const auto add = [](std::vector<float>& line, float at, float low, float high) {
+    line.push_back(std::clamp(at, low, high));
+  };
   xs.assign(1, middle.x);
   ys.assign(1, middle.y);
   for (const Box& panel : covered) {
     const Box around = panel.Grown(margin);
-    xs.insert(xs.end(), {around.min.x - half.x, around.max.x + half.x});
-    ys.insert(ys.end(), {around.min.y - half.y, around.max.y + half.y});
+    add(xs, around.min.x - half.x, lowest.x, highest.x);
+    add(xs, around.max.x + half.x, lowest.x, highest.x);
+    add(ys, around.min.y - half.y, lowest.y, highest.y);
+    add(ys, around.max.y + half.y, lowest.y, highest.y);
   }
+  // Each way, the nearest first; the search across the two ends where no place left can be nearer than the best.
+  std::ranges::sort(xs, {}, [&](float x) { return std::abs(x - middle.x); });
+  std::ranges::sort(ys, {}, [&](float y) { return std::abs(y - middle.y); });
+  xs.erase(std::ranges::unique(xs).begin(), xs.end());  // The same place twice lies side by side, and is tried once.
+  ys.erase(std::ranges::unique(ys).begin(), ys.end());
   float nearest = std::numeric_limits<float>::max();
   Vec2 best = middle;
   for (const float x : xs) {
+    const float across = std::abs(x - middle.x);
+    if (across >= nearest) break;
     for (const float y : ys) {
-      const Vec2 place = glm::clamp(Vec2(x, y), lowest, highest);
-      const float distance = glm::distance(place, middle);
-      if (distance < nearest && isClear(Box::Around(place, box.Size()))) {
+      const float distance = glm::length(Vec2(across, y - middle.y));
+      if (distance >= nearest) break;
+      if (isClear(Box::Around(Vec2(x, y), box.Size()))) {
         nearest = distance;
-        best = place;
+        best = Vec2(x, y);
+        break;
       }
     }
   }

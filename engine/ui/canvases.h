@@ -46,7 +46,8 @@ class Canvases final : public Tracked, public Overlay {
   std::unique_ptr<Painter> painter;
   std::vector<Object*> panels;
   std::vector<Box> panelBoxes;
-  std::vector<float> xs, ys;  ///< The places tried for a box, kept so as not to allocate each time.
+  std::vector<float> xs, ys;                   ///< The places tried for a box, kept so as not to allocate each time,
+  std::vector<std::pair<float, Vec2>> places;  ///< and those places by their distance.
   bool panelBoxesAreStale = true;
 };
 
