@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvases.h"
 #include "engine/ui/widget.h"
 
 namespace engine {
@@ -42,7 +43,16 @@ void Rect::PinOver(Vec2 pixel, Vec2 offset) {
   const Box own = LocalBox();
   const Vec2 lowest = room.min - own.min;
   const Vec2 highest = glm::max(lowest, room.max - own.max);  // One larger than its parent keeps its low edge in.
-  const Vec2 place = glm::clamp(parent->PixelToLocal(pixel) + offset, lowest, highest);
+  Vec2 place = glm::clamp(parent->PixelToLocal(pixel) + offset, lowest, highest);
+  // Clear of the panels over the game, as a sign that keeps on the screen is, so that it can be seen and tapped whole.
+  const Mat4 toPixels = parent->LocalToPixels();
+  const Vec2 pixelsPerUnit(glm::length(Vec3(toPixels[0])), glm::length(Vec3(toPixels[1])));
+  if (pixelsPerUnit.x > 0 && pixelsPerUnit.y > 0) {
+    const float margin = WorldCanvas::kScreenMargin * Canvas::PixelsPerDesignPixel();
+    const Box seen = own.Moved(place).Transformed(toPixels), inside = room.Transformed(toPixels);
+    const Vec2 step = Service<Canvases>().ClearOfPanels(seen, inside.Grown(-margin), margin);
+    place = glm::clamp(place + step / pixelsPerUnit, lowest, highest);
+  }
   Self().SetLocalPosition({place, Self().LocalPosition().z});
 }
 

@@ -49,7 +49,8 @@ class Rect : public Component {
   void SetAnchoredPosition(Vec2 position);
 
   /// Puts it over a point of the screen, moved by `offset` in its parent's units, and keeps it wholly inside its
-  /// parent: a button that follows something in the world stays whole and tappable when that thing nears an edge.
+  /// parent and clear of the panels over the game (`HeadsUpPanel`): a button that follows something in the world
+  /// stays whole and tappable when that thing nears an edge or a panel.
   void PinOver(Vec2 pixel, Vec2 offset = {0, 0});
 
   /// What it adds to the span between its anchors: its size, unless it is stretched.

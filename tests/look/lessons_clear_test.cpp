@@ -425,8 +425,8 @@ struct LessonsClear : test::OnlineStage {
       sight.faults.push_back(fmt::format("the note \"{}\" is clipped", note.Text()));
     }
 
-    // Nor does one part of the heads-up display lie over another: the lesson's note and the buttons, say. What is
-    // pinned over the world goes with it.
+    // Nor does one part of the heads-up display lie over another: the lesson's note and the buttons, say, or a button
+    // pinned over the world and the note.
     const auto partOf = [](const std::string& path) {  // Such as /Canvas/Main/Hud/Menu or /Canvas/Counters/Gems.
       size_t end = 0;
       const int depth = path.starts_with("/Canvas/Main/Hud/") ? 4 : 3;
@@ -435,10 +435,8 @@ struct LessonsClear : test::OnlineStage {
     };
     std::set<std::string> overlaps;
     for (const auto& [path, box] : sight.headsUp) {
-      if (path.starts_with("/Canvas/Main/Building Skin") || path.starts_with("/Canvas/Main/Brand Coin Kiosk")) continue;
       for (const auto& [other, otherBox] : sight.headsUp) {
-        if (partOf(path) < partOf(other) && !other.starts_with("/Canvas/Main/Building Skin") &&
-            !other.starts_with("/Canvas/Main/Brand Coin Kiosk") && Overlap(box, otherBox) &&
+        if (partOf(path) < partOf(other) && Overlap(box, otherBox) &&
             overlaps.insert(partOf(path) + " and " + partOf(other)).second) {
           sight.faults.push_back(
               fmt::format("{} {} and {} {} lie over each other", path, Print(box), other, Print(otherBox)));

@@ -61,6 +61,20 @@ TEST_F(Layouts, APinnedButtonFollowsItsPointAndStaysWhollyOnTheScreen) {
   }
 }
 
+// A pinned button steps out from under the panels over the game, by the same margin as a sign, to the nearest place
+// that is clear, so that it is seen and tapped whole.
+TEST_F(Layouts, APinnedButtonStandsClearOfThePanelsOverTheGame) {
+  Show(R"({name: Note, at: [20, -20], Rect: {anchor: TopLeft, size: [300, 100]}, Image: {}, HeadsUpPanel: {}},
+          {name: Pin, Rect: {anchor: Center, size: 64, free: true}})");
+  Rect& pin = Find<Rect>("/Canvas/Pin");
+  pin.PinOver({200, 850});  // Under the note, which reaches from 20 to 320 across and from 840 to 940 up.
+  RunFrames(1);
+  EXPECT_THAT(Pixels("Pin"), IsAt(168, 768, 64, 64));  // Below it, 8 pixels clear.
+  pin.PinOver({200, 600});
+  RunFrames(1);
+  EXPECT_THAT(Pixels("Pin"), IsAt(168, 568, 64, 64));  // Where it is clear already, where its point is.
+}
+
 // A display in the world that must be read slides in from the edge while its place is on the screen, with a margin,
 // and goes off with the world once its place has; another is left where the world puts it.
 TEST_F(Layouts, AWorldCanvasThatKeepsOnTheScreenIsSeenWholeWhileItsPlaceIsOnIt) {
