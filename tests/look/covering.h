@@ -9,6 +9,17 @@ class Object;
 
 namespace pelmora {
 
+/// A shape of screen that a look test tries.
+struct Shape {
+  const char* name;
+  int width, height;
+};
+
+/// The screens that a phone or a tablet may have, from the tallest to the widest: today's common phones are 9:20 and
+/// tablets 10:16; the game is drawn for 9:16.
+constexpr Shape kShapes[] = {
+    {"9:21", 540, 1260}, {"9:20", 1080, 2400}, {"9:16", 540, 960}, {"10:16", 800, 1280}, {"3:4", 720, 960}};
+
 /// Every dialog of a scene that is made from the dialog template: a veil that pops over a panel with a ribbon.
 std::vector<engine::Object*> TemplateDialogsIn(engine::Object& root);
 

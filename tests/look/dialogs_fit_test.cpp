@@ -72,13 +72,6 @@ constexpr double kStarsFlight = 2;
 /// Seconds in which the heads-up display has swapped its panels for those of a room that the player walks into.
 constexpr double kHeadsUpSwap = 1;
 
-/// The screens that a phone or a tablet may have, from the tallest to the widest.
-struct Shape {
-  const char* name;
-  int width, height;
-};
-constexpr Shape kShapes[] = {{"9:21", 540, 1260}, {"9:16", 540, 960}, {"3:4", 720, 960}};
-
 /// One answer that serves every list that the server or the store fills, with long entries: news, missions, prizes,
 /// the catalogue, the leaderboards and the friends.
 constexpr const char* kLists = R"({"success": true, "errorCode": 0,

@@ -5,21 +5,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/rect.h"
+#include "tests/look/covering.h"
 #include "tests/online/online_stage.h"
 
 namespace pelmora {
 namespace {
 
 using engine::Box;
-
-/// The screens that a phone or a tablet may have, from the tallest to the widest: common phones are 9:20, common
-/// tablets 10:16.
-struct Shape {
-  const char* name;
-  int width, height;
-};
-constexpr Shape kShapes[] = {
-    {"9:21", 540, 1260}, {"9:20", 1080, 2400}, {"9:16", 540, 960}, {"10:16", 800, 1280}, {"3:4", 720, 960}};
 
 constexpr float kRounding = 0.5f;
 

@@ -28,13 +28,6 @@ using engine::Object;
 /// Seconds in which the heads-up display has swapped its panels for those of the brand-coin room, or back.
 constexpr double kSwap = 1.1;
 
-/// A window may be any of these, and change from one to another while the game runs.
-struct Shape {
-  const char* name;
-  int width, height;
-};
-constexpr Shape kShapes[] = {{"9:21", 540, 1260}, {"9:16", 540, 960}, {"3:4", 720, 960}};
-
 /// Where each widget of the heads-up display lies on the screen, by its path.
 using Places = std::map<std::string, Box>;
 

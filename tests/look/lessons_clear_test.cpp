@@ -48,14 +48,6 @@ using engine::Object;
 using engine::Vec2;
 using engine::Vec3;
 
-/// The screens that a phone or a tablet may have, from the tallest to the widest.
-struct Shape {
-  const char* name;
-  int width, height;
-};
-constexpr Shape kShapes[] = {
-    {"9:21", 540, 1260}, {"9:20", 1080, 2400}, {"9:16", 540, 960}, {"10:16", 800, 1280}, {"3:4", 720, 960}};
-
 /// How far from its place the player stands the second time a lesson is looked at, in world units.
 constexpr float kNear = 2.5f;
 

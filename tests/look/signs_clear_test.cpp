@@ -28,13 +28,6 @@ using engine::Object;
 using engine::Vec2;
 using engine::Vec3;
 
-/// A tall phone, a tablet and the shape that the game was drawn for.
-struct Shape {
-  const char* name;
-  int width, height;
-};
-constexpr Shape kShapes[] = {{"1080x2400", 1080, 2400}, {"800x1280", 800, 1280}, {"540x960", 540, 960}};
-
 /// The signs and bubbles that a player must read wherever their place is on the screen, by the end of their path.
 constexpr const char* kMustBeRead[] = {
     "/Kiosk/Display",             // The brand-coin kiosk's tank and yield.
