@@ -20,6 +20,9 @@ class Canvases final : public Tracked, public Overlay {
   void Add(Canvas& canvas);
   void Remove(Canvas& canvas);
   void UpdateAll();
+  /// Lays out what has changed of the canvases on the screen, as drawing does: for what reads their rectangles when
+  /// no picture is drawn.
+  void UpdateScreen();
 
   /// The panels over the game that world canvases which keep on the screen stay clear of (see `HeadsUpPanel`).
   void AddPanel(Object& panel);
@@ -36,7 +39,6 @@ class Canvases final : public Tracked, public Overlay {
   void Draw(const View& view) override;
 
  private:
-  void UpdateScreen();
   void InvalidateAll();
 
   /// What the panels draw, gathered once a frame for all the canvases that ask.

@@ -36,6 +36,8 @@ constexpr float kScreenMargin = 8;                            ///< Pixels kept f
 constexpr int kSteps = 40;  ///< Places tried for the player on the screen, across each way, less one.
 /// The best places of the player along whose way a framing looks, at most, before it settles for less.
 constexpr int kWayLooks = 96;
+/// How near a tour's target must be to the lesson's place to be taken as that place, in world units.
+constexpr float kSamePlace = 0.5f;
 /// Frames between two framings: the view glides toward the last, and a lesson's place stays where it is meanwhile.
 constexpr int kReframeFrames = 6;
 constexpr float kTrailStart = 3;  ///< The length of the way that a place far off keeps clear at least, in world units.
@@ -69,8 +71,6 @@ void CameraManager::OnFirstRun() {
 }
 
 void CameraManager::OnFrame() {
-  ShowPose();
-
   if (!lockOnTarget) extraSpeed += kSpeedGainPerFrame;
   const float speed = lockOnTarget ? fallowTargetSpeed : moveToTargetSpeed + extraSpeed;
 
@@ -79,12 +79,15 @@ void CameraManager::OnFrame() {
   const Vec3 position = engine::MoveTowards(Self().Position(), target, speed * Time().Delta());
   Self().SetPosition(position);
 
-  if (lockOnTarget || glm::distance(position, target) >= kArrivalDistance) return;
-  if (showTargetState == ShowTargetState::MoveToTarget) {
-    LockOnTarget();
-  } else {
-    ComBack();
+  if (!lockOnTarget && glm::distance(position, target) < kArrivalDistance) {
+    if (showTargetState == ShowTargetState::MoveToTarget) {
+      LockOnTarget();
+    } else {
+      ComBack();
+    }
   }
+  // Once the rig has moved, so that a view that stays where it is in the world can make up for the move.
+  ShowPose();
 }
 
 void CameraManager::SetCameraSetting(CameraSettingsType cameraSettingsType, bool animation) {
@@ -113,15 +116,32 @@ void CameraManager::SetCameraSetting(CameraSettingsType cameraSettingsType, bool
 // The rig goes on following the player; only the camera on it moves across, so that tours and all that waits for
 // the camera take as long as ever.
 void CameraManager::ShowPose() {
-  const bool followsPlayer = lockOnTarget && targetTransform && targetTransform.Get() == &player->PlayerTransform();
-  if (!followsPlayer) {
+  const Vec3 rig = Self().Position();
+  const bool onPlayer = targetTransform && targetTransform.Get() == &player->PlayerTransform();
+  // A tour to the lesson's own place shows the place with the player, as the lesson's view does once it is back, and
+  // the way back then leaves that view where it is.
+  if (lockOnTarget && targetTransform && framedPlace &&
+      glm::distance(targetTransform->Position(), framedPlace->Position()) < kSamePlace) {
+    touringFramedPlace = true;
+  }
+  const bool framed = (lockOnTarget && onPlayer) || touringFramedPlace;
+  if (!framed) {
     framesToReframe = 0;
-    wantedFraming = kZero;
+    wantedFraming = {};
   } else if (--framesToReframe <= 0) {
     framesToReframe = kReframeFrames;
     wantedFraming = FramingOffset();
   }
-  framing = glm::mix(framing, wantedFraming, 1 - std::exp(-kFramingRate * Time().Delta()));
+  Vec3 wanted = kZero;
+  if (lockOnTarget && onPlayer) {
+    wanted = wantedFraming.offset;
+  } else if (touringFramedPlace && wantedFraming.placeSeen) {
+    // The same view, seen from where the rig is now: it stands still in the world while the rig flies under it.
+    framing -= rig - lastRig;
+    wanted = wantedFraming.offset + Vec3(1, 0, 1) * (player->PlayerTransform().Position() - rig);
+  }
+  lastRig = rig;
+  framing = glm::mix(framing, wanted, 1 - std::exp(-kFramingRate * Time().Delta()));
   cam->size = poseSize * std::max(1.0f, kDesignAspect / engine::Service<engine::Screen>().Aspect());
   cam->Self().SetLocalPosition(posePosition + engine::Inverse(Self().Rotation()) * framing);
 }
@@ -137,16 +157,18 @@ void CameraManager::Frame(OptionalRef<Object> place) {
 // at least its start, the player toward the side away from the place, so that the view leans toward it. The player
 // is always seen whole, and neither the player nor the place lies under the heads-up display, nor is the pad cut at
 // the screen's edge. Where no place of the player does, it stays in the middle.
-Vec3 CameraManager::FramingOffset() {
-  if (!framedPlace || pose != CameraSettingsType::Default) return kZero;
+CameraManager::Framing CameraManager::FramingOffset() {
+  if (!framedPlace || pose != CameraSettingsType::Default) return {};
   const auto shows = [](const Object& panel) {
     const auto* group = panel.TryGet<engine::CanvasGroup>();
     return panel.IsActiveInScene() && (!group || group->alpha > 0);
   };
-  if (std::ranges::any_of(notWhile, [&](const Ref<Object>& panel) { return shows(*panel); })) return kZero;
+  if (std::ranges::any_of(notWhile, [&](const Ref<Object>& panel) { return shows(*panel); })) return {};
   const engine::Camera& camera = *cam;
   covered.clear();
-  for (Object* panel : engine::Service<engine::Canvases>().Panels()) engine::AddWhatIsDrawn(*panel, covered);
+  engine::Canvases& canvases = engine::Service<engine::Canvases>();
+  canvases.UpdateScreen();  // The lesson's note may have a new text since the last picture, or none was drawn.
+  for (Object* panel : canvases.Panels()) engine::AddWhatIsDrawn(*panel, covered);
   const auto isCovered = [&](const Box& box) {
     for (const Box& panel : covered) {
       if (Meets(box, panel)) return true;
@@ -213,9 +235,9 @@ Vec3 CameraManager::FramingOffset() {
   if (!chosen) chosen = first(true, 0);
   if (!chosen) chosen = first(false, distance);
   if (!chosen) chosen = first(false, std::min(distance, trailStart));
-  if (!chosen) return kZero;
+  if (!chosen) return {};
   // The view moves by the stretch of ground between the player's chosen place and the middle of the screen.
-  return camera.ScreenToGround(middle) - camera.ScreenToGround(chosen->at);
+  return {camera.ScreenToGround(middle) - camera.ScreenToGround(chosen->at), chosen->placeSeen};
 }
 
 CameraManager::CameraSettings CameraManager::GetCameraSetting(CameraSettingsType cameraSettingsType) const {
@@ -289,6 +311,7 @@ Routine CameraManager::DelayForBack(float comBackDelay) {
 }
 
 void CameraManager::BeginLeg(ShowTargetState leg, Ref<Object> target) {
+  if (leg == ShowTargetState::MoveToTarget) touringFramedPlace = false;
   lockOnTarget = false;
   showTargetState = leg;
   targetTransform = target;
@@ -303,6 +326,7 @@ void CameraManager::LockOnTarget() {
 // Back with the player, the camera no longer owes a return: one still waiting would cut short the next tour.
 void CameraManager::ComBack() {
   lockOnTarget = true;
+  touringFramedPlace = false;
   for (RoutineHandle& each : std::exchange(comeBacks, {})) each.Stop();
   CallOnce(OnEndComBackToTarget);
   OnEndTask.Raise();

@@ -87,8 +87,13 @@ class CameraManager : public Component {
   /// Puts the camera in its pose on the rig, moved across toward a framed place.
   void ShowPose();
 
-  /// How far the camera moves from its pose so that the framed place is seen; zero when nothing is framed.
-  Vec3 FramingOffset();
+  /// How far the camera moves from its pose, with the rig at the player, so that the framed place is seen; zero when
+  /// nothing is framed. `placeSeen`: the place is on the screen with the player, not beyond its edge.
+  struct Framing {
+    Vec3 offset = kZero;
+    bool placeSeen = false;
+  };
+  Framing FramingOffset();
 
   Routine DelayForShow(Ref<Object> target, float startDelay, Callback<> onStartShowing, Callback<> onEndShowing,
                        Callback<> onStartComBack, Callback<> onEndComBack);
@@ -124,8 +129,10 @@ class CameraManager : public Component {
   OptionalRef<Object> framedPlace;
   /// What the heads-up panels (engine::HeadsUpPanel) draw, gathered afresh at each framing; kept for its room.
   std::vector<engine::Box> covered;
-  Vec3 framing = kZero;        ///< How far the camera is moved across, on its way to the framing offset.
-  Vec3 wantedFraming = kZero;  ///< The framing offset, as last worked out.
+  Vec3 framing = kZero;             ///< How far the camera is moved across, on its way to the framing offset.
+  Framing wantedFraming;            ///< As last worked out.
+  bool touringFramedPlace = false;  ///< A tour has come to the lesson's place, and is not back yet.
+  Vec3 lastRig = kZero;             ///< Where the rig was at the last frame.
   int framesToReframe = 0;
   /// The places of the player on the screen that a framing weighs, kept for their room.
   std::vector<FramingTry> tries;

@@ -60,6 +60,9 @@ constexpr float kTrailHalf = 0.4f;
 /// The shares of the way still to go at which a lesson is looked at while the player walks to its place.
 constexpr float kWayLeft[] = {0.8f, 0.6f, 0.4f, 0.2f};
 
+/// How near the camera's rig must be to a lesson's place for its tour to be taken as resting there, in world units.
+constexpr float kOnTheTour = 0.5f;
+
 /// How much of the way to a place too far off to be seen with the player must lie clear, in world units.
 constexpr float kTrailStart = 3;
 
@@ -214,14 +217,17 @@ struct LessonsClear : test::OnlineStage {
   static Player& Hero() { return *Locate<Player>(); }
 
   /// The camera has come to rest in its pose for play, and the heads-up display is back.
-  bool Settled() {
+  bool Settled() { return Resting() && !Hero().forceTask && Find("/Canvas/Main").IsActiveInScene() && !DialogShows(); }
+
+  /// The camera has not moved since the last frame that asked.
+  bool Resting() {
     const engine::Camera& camera = engine::Camera::Main();
     const Vec3 now = camera.Self().Position();
     const float size = camera.size;
     const bool resting = glm::distance(now, lastEye) < 0.002f && std::abs(size - lastSize) < 0.0005f;
     lastEye = now;
     lastSize = size;
-    return resting && !Hero().forceTask && Find("/Canvas/Main").IsActiveInScene() && !DialogShows();
+    return resting;
   }
   Vec3 lastEye{0};
   float lastSize = 0;
@@ -258,16 +264,26 @@ struct LessonsClear : test::OnlineStage {
 
   /// Lets what the game does between lessons happen as a newcomer lets it: tours, cut scenes, rewards, looks offered,
   /// the call to rate the game; and reads the lessons that are dialogs.
-  void AwaitLesson() {
+  void AwaitLesson(const std::string& where) {
     FirstTutorialManager& guide = Guide();
+    bool toured = false;  // The tour that shows the lesson's place has been looked at, as it rests there.
     for (int frame = 0; frame < 60 * 90; ++frame) {
       if (guide.TutorialDone()) return;
       CloseWhatOpens();
       const TutorialInfo* step = guide.CurrentStep();
       if (guide.TutorialActive() && step->tutorialType == TutorialType::TutorialDialog) {
         if (step->tutorialDialog->IsOpen()) step->tutorialDialog->OnClickCloseDialog();
-      } else if (guide.TutorialActive() && Settled()) {
-        return;
+      } else if (guide.TutorialActive() && Resting() && Find("/Canvas/Main").IsActiveInScene() && !DialogShows()) {
+        if (!Hero().forceTask) return;
+        const Object& arrow = Find("/Managers/Tutorial/World Arrow");
+        if (!toured && arrow.IsActiveInScene() &&
+            glm::distance(Locate<CameraManager>()->Self().Position(), arrow.Position()) < kOnTheTour) {
+          toured = true;
+          for (const std::string& fault : TourFaults()) {
+            ADD_FAILURE() << where << ", lesson " << guide.TutorialIndex() << " \"" << step->localizedString2.Text()
+                          << "\", while the tour shows its place: " << fault;
+          }
+        }
       }
       RunFrames(1);
     }
@@ -312,6 +328,17 @@ struct LessonsClear : test::OnlineStage {
     }
     for (int frame = 0; frame < 60 * 60 && guide.TutorialIndex() == index; ++frame) RunFrames(1);
     ASSERT_NE(guide.TutorialIndex(), index) << "step " << index << " did not end";
+  }
+
+  /// Whatever a player should see while the camera's tour rests at the lesson's place, before the lesson lets the
+  /// player walk there: the player, where it is on the screen, and the pointer, clear of the heads-up display.
+  std::vector<std::string> TourFaults() {
+    const Box screen{{0, 0}, world.Service<engine::Screen>().Size()};
+    Sight sight{HeadsUp(), {}};
+    const Box figure = FigureBoxOf(*Hero().StickMan);
+    if (Overlap(figure, screen)) sight.Clear("the player", figure);
+    sight.Clear("the pointer", PointerBox());
+    return sight.faults;
   }
 
   /// What lies over the game: the heads-up display's buttons, counters and panel, and the buttons pinned over the
@@ -497,7 +524,7 @@ TEST_F(LessonsClear, WhatEachLessonPointsAtAndTheCountersCountsLieClearOfTheHead
         Begin(cities);
         const std::string where = fmt::format("city {} in {} at {}", cities.size() - 1, EnumName(locale), shape.name);
         while (true) {
-          AwaitLesson();
+          AwaitLesson(where);
           if (HasFatalFailure()) return;
           if (Guide().TutorialDone()) break;
           LookAtLesson(where);
