@@ -263,6 +263,22 @@ TEST_F(StartUp, ARefusedLoginIsToldApartFromNoConnectionAndANewAccountKeepsTheOl
   EXPECT_EQ(aside(SaveManager::USER_ID, 3), "41");
   EXPECT_EQ(aside(SaveManager::SECRET_KEY, 1), R"("old-key")");
   EXPECT_EQ(aside(SaveManager::SECRET_KEY, 2), R"("s3cret")");
+
+  // With every place beside the key taken, no new account is registered, for it would write over the one kept.
+  for (int nth = 3; nth <= SaveManager::kMostSetAside; ++nth) {
+    SaveManager::Save(SaveManager::SetAsideKey(SaveManager::SECRET_KEY, nth), fmt::format("key {}", nth));
+  }
+  server.AnswerWith({.body = refusal(2)});
+  Begin(platform::GameMarket::Bazaar);
+  RunSeconds(3);
+  server.Take();
+  server.AnswerWith({.body = kRegistered});
+  Find<SplashScreenManager>("Start").OnClickNewAccount();
+  RunSeconds(3);
+  EXPECT_THAT(Paths(), testing::Not(testing::Contains("RegisterNewPlayer.php")));
+  EXPECT_TRUE(Shows("Start/Panel/Foot/Retry/Refused"));
+  EXPECT_EQ(SaveManager::Load(SaveManager::SECRET_KEY, ""), "third");
+  EXPECT_EQ(aside(SaveManager::USER_ID, 4), "null") << "nothing of the account is kept without the rest";
 }
 
 // A user id that cannot be read leaves the start-up to register a new player, as a first start does; the account
