@@ -66,12 +66,8 @@ void SaveManager::SetAside(Key key, const platform::Json& unreadable, const std:
                         fmt::join(mends.begin(), mends.begin() + static_cast<ptrdiff_t>(named), ", "),
                         mends.size() > named ? fmt::format(" and {} more", mends.size() - named) : "");
   }
-  for (int nth = 1; nth <= kMostSetAside; ++nth) {
-    const std::string aside = SetAsideKey(key, nth);
-    const platform::Json* earlier = Find(aside);
-    if (earlier && *earlier != unreadable) continue;
-    if (!earlier) Store(aside, unreadable);
-    log::Warning("What is saved under {} cannot be read as the game keeps it: it is kept as {}, and {}", key, aside,
+  if (const std::optional<std::string> aside = PlaceAside(key, unreadable)) {
+    log::Warning("What is saved under {} cannot be read as the game keeps it: it is kept as {}, and {}", key, *aside,
                  taken);
     return;
   }
@@ -79,6 +75,27 @@ void SaveManager::SetAside(Key key, const platform::Json& unreadable, const std:
       "What is saved under {} cannot be read as the game keeps it, and {} such values of it are kept already; "
       "{}",
       key, kMostSetAside, taken);
+}
+
+// The value is never part of the message: it may be the account's secret.
+bool SaveManager::KeepAside(Key key) {
+  const platform::Json* stored = Find(key);
+  if (!stored || stored->IsNull()) return true;
+  const std::optional<std::string> aside = PlaceAside(key, platform::Json(*stored));
+  if (!aside) return false;
+  log::Warning("What is saved under {} is kept as {} before another value is saved in its place", key, *aside);
+  return true;
+}
+
+std::optional<std::string> SaveManager::PlaceAside(Key key, const platform::Json& value) {
+  for (int nth = 1; nth <= kMostSetAside; ++nth) {
+    std::string aside = SetAsideKey(key, nth);
+    const platform::Json* earlier = Find(aside);
+    if (earlier && *earlier != value) continue;
+    if (!earlier) Store(aside, value);
+    return aside;
+  }
+  return std::nullopt;
 }
 
 }  // namespace pelmora

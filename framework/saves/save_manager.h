@@ -122,6 +122,12 @@ class SaveManager {
   /// Whether the key holds a value set aside by a load.
   static bool IsSetAsideKey(Key key);
 
+  /// Keeps what `key` holds now beside it, as a load keeps a value that it cannot read, before something else is
+  /// saved in its place: a value that is kept there already is not kept twice, and none is written over. Answers
+  /// false, and keeps nothing, when every place holds another value; true when it is kept or there is none. Call it
+  /// inside SaveTogether with the save that replaces the value.
+  static bool KeepAside(Key key);
+
   template <class T>
   static void Save(Key key, const T& value) {
     Store(key, platform::ToJson(value));
@@ -150,6 +156,8 @@ class SaveManager {
   static void Store(Key key, platform::Json value);
   /// Keeps an unreadable value beside its key, never over one kept before, and warns of it once.
   static void SetAside(Key key, const platform::Json& unreadable, const std::vector<std::string>& mends);
+  /// The first place beside `key` that is free or already holds `value`, with `value` stored there.
+  static std::optional<std::string> PlaceAside(Key key, const platform::Json& value);
 };
 
 }  // namespace pelmora

@@ -42,6 +42,32 @@ bool HasFullSave() {
   return text && text->As<platform::Json::Object>();
 }
 
+/// Thrown when the device has no more room to keep an account aside.
+struct NoRoomAside {};
+
+/// The account that the device holds is kept beside what registration writes, before anything is saved over it: by a
+/// player's choice after the server refused it, or when its id could not be read. All of it in one commit, or none.
+bool KeepAccountAside() {
+  const std::pair<SaveManager::Key, platform::Json> account[] = {
+      {SaveManager::USER_ID, platform::ToJson(SaveManager::Default_User_Id)},
+      {SaveManager::SECRET_KEY, platform::ToJson(std::string(SaveManager::Default_Secret_Key))},
+      {SaveManager::ReferralCode, platform::ToJson(std::string())},
+      {SaveManager::PLAYER_NAME, platform::ToJson(std::string())},
+  };
+  try {
+    SaveManager::SaveTogether([&] {
+      for (const auto& [key, unset] : account) {
+        const platform::Json held = SaveManager::Load<platform::Json>(key);
+        if (held.IsNull() || held == unset) continue;
+        if (!SaveManager::KeepAside(key)) throw NoRoomAside{};
+      }
+    });
+    return true;
+  } catch (const NoRoomAside&) {
+    return false;
+  }
+}
+
 LocalIp StoredLocalIp() { return SaveManager::Load(SaveManager::Local_IP_Data, LocalIp{}); }
 
 }  // namespace
@@ -149,7 +175,9 @@ Routine SplashScreenManager::RestoreFullSave() {
 
 void SplashScreenManager::Initialize() {
   logoMotionSceneManager->OnEndLogoMotion.Remove(this, &SplashScreenManager::Initialize);
-  const LocalIp localIp = StoredLocalIp();
+  bool mended = false;
+  LocalIp localIp = SaveManager::Load(SaveManager::Local_IP_Data, LocalIp{}, mended);
+  if (localIp.selected && KeepsEdition(localIp, mended)) SaveManager::Save(SaveManager::Local_IP_Data, localIp);
   ServerManager::SetLocalIP(localIp);
   engine::Localization& localization = Service<engine::Localization>();
 
@@ -176,6 +204,26 @@ void SplashScreenManager::Initialize() {
   }
 }
 
+// The edition follows the language, as the choice stored it. A store of Iran offers no other, so its build is the
+// Persian edition whatever the record says; on Google Play, a record that could not be read whole takes the edition
+// of the language that it names. Otherwise a damaged flag would turn the game into the other edition for good, with
+// no login and the server's balances out of reach.
+bool SplashScreenManager::KeepsEdition(LocalIp& localIp, bool mended) const {
+  const std::string persian(EnumName(iranLocale));
+  LocalIp kept = localIp;
+  if (KeslinAndroidHelper::GetGameMarket() != platform::GameMarket::GooglePlay) {
+    kept.iran = true;
+    kept.locale = persian;
+  } else if (mended && std::ranges::any_of(locales, [&](auto locale) { return EnumName(locale) == localIp.locale; })) {
+    kept.iran = localIp.locale == persian;
+  }
+  if (kept.iran == localIp.iran && kept.locale == localIp.locale) return false;
+  log::Warning("The stored language took the other edition: it is the {} edition again",
+               kept.iran ? "Persian" : "English");
+  localIp = kept;
+  return true;
+}
+
 void SplashScreenManager::OnCheckLocal(engine::Locale locale) {
   selectLanguageDialog->OnSelectedLanguage.Remove(this, &SplashScreenManager::OnCheckLocal);
   const LocalIp chosen{.selected = true, .iran = locale == iranLocale, .locale = std::string(EnumName(locale))};
@@ -191,32 +239,69 @@ void SplashScreenManager::PlayerEnterConnection() {
     return ConnectionError();
   }
 
-  const auto fail = [this](auto&&...) { ConnectionError(); };
   if (!StoredLocalIp().iran) {
     FakeLoadingProgress();
     ConnectionSuccess();
   } else if (SaveManager::Load(SaveManager::USER_ID, SaveManager::Default_User_Id) == SaveManager::Default_User_Id) {
-    firstLogin = true;
-    FakeLoadingProgress();
-    const auto registered = [this](const PlayerRegisterResult& answer) {
-      SaveManager::SaveTogether([&] {
-        SaveManager::Save(SaveManager::USER_ID, answer.userId);
-        SaveManager::Save(SaveManager::SECRET_KEY, answer.secretkey);
-        SaveManager::Save(SaveManager::ReferralCode, answer.referralCode);
-        SaveManager::Save(SaveManager::PLAYER_NAME, answer.nickName);
-      });
-      ConnectionSuccess();
-    };
-    serverManager->PlayerRegister({this, registered}, {this, fail}, {this, fail});
+    RegisterNewPlayer();
   } else {
-    FakeLoadingProgress();
-    const auto loggedIn = [this](const PlayerLoginResult&) { ConnectionSuccess(); };
-    serverManager->PlayerLogin({this, loggedIn}, {this, fail}, {this, fail});
+    LogIn();
   }
 }
 
-void SplashScreenManager::ConnectionError() {
+void SplashScreenManager::OnClickNewAccount() {
+  if (!KeslinAndroidHelper::instance->IsPlayerOnline()) {
+    log::Info("No Internet");
+    return ConnectionError();
+  }
+  log::Info("The player plays on with a new account");
+  RegisterNewPlayer();
+}
+
+void SplashScreenManager::RegisterNewPlayer() {
+  if (!KeepAccountAside()) {
+    log::Warning("No new account is registered: the device keeps {} older ones already", SaveManager::kMostSetAside);
+    return AccountNotAccepted();
+  }
+  firstLogin = true;
+  FakeLoadingProgress();
+  const auto registered = [this](const PlayerRegisterResult& answer) {
+    SaveManager::SaveTogether([&] {
+      SaveManager::Save(SaveManager::USER_ID, answer.userId);
+      SaveManager::Save(SaveManager::SECRET_KEY, answer.secretkey);
+      SaveManager::Save(SaveManager::ReferralCode, answer.referralCode);
+      SaveManager::Save(SaveManager::PLAYER_NAME, answer.nickName);
+    });
+    ConnectionSuccess();
+  };
+  serverManager->PlayerRegister({this, registered}, {this, &SplashScreenManager::OnRefused},
+                                {this, &SplashScreenManager::ConnectionError});
+}
+
+void SplashScreenManager::LogIn() {
+  FakeLoadingProgress();
+  const auto loggedIn = [this](const PlayerLoginResult&) { ConnectionSuccess(); };
+  serverManager->PlayerLogin({this, loggedIn}, {this, &SplashScreenManager::OnRefused},
+                             {this, &SplashScreenManager::ConnectionError});
+}
+
+// The server's maintenance and a game too old have dialogs of their own, and the retry waits behind them as it waits
+// for a connection. Any other code is the server's word on this account.
+void SplashScreenManager::OnRefused(int code) {
+  if (code == ServerManager::kUnderMaintenance || code == ServerManager::kNewVersionNeeded) return ConnectionError();
+  log::Warning("The server does not accept the account: code {}", code);
+  AccountNotAccepted();
+}
+
+void SplashScreenManager::ConnectionError() { ShowRetry(false); }
+
+void SplashScreenManager::AccountNotAccepted() { ShowRetry(true); }
+
+void SplashScreenManager::ShowRetry(bool accountRefused) {
   retryButtonObject->SetActive(true);
+  offlineNote->SetActive(!accountRefused);
+  accountRefusedNote->SetActive(accountRefused);
+  newAccountButtonObject->SetActive(accountRefused);
   progressBar->Self().SetActive(false);
 }
 

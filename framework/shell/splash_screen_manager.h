@@ -10,6 +10,7 @@ class Sprite;
 
 namespace pelmora {
 
+struct LocalIp;
 class LogoMotionSceneManager;
 class ProgressBar;
 class RulesAndRegulationsDialog;
@@ -32,7 +33,14 @@ class SplashScreenManager : public Component {
 
   /// The connection step, and the retry button's.
   void PlayerEnterConnection();
+  /// No answer came: the player is told that the device is offline, and may try again.
   void ConnectionError();
+  /// The server answered that it does not accept the account, with a code of its own. Trying again may still help
+  /// (the server may have been wrong for a while); playing on with a new account always does.
+  void AccountNotAccepted();
+  /// The new account's button: registers a new player as a first start does. The device's game and its purchases
+  /// that wait for the server's check stay as they are; the refused account's id and key are kept beside the new.
+  void OnClickNewAccount();
 
   /// Whether this start registered a new player. It answers true once.
   bool IsFirstLogin();
@@ -51,6 +59,12 @@ class SplashScreenManager : public Component {
   void RefuseFullSave(std::string_view key);
   Routine RestoreFullSave();
   void ShowSplashPicture();
+  void ShowRetry(bool accountRefused);
+  void RegisterNewPlayer();
+  void LogIn();
+  void OnRefused(int code);
+  /// Mends a stored language whose edition is not the one that the build or the language calls for.
+  bool KeepsEdition(LocalIp& localIp, bool mended) const;
 
   void FakeLoadingProgress();
   void ConnectionSuccess();
@@ -64,6 +78,9 @@ class SplashScreenManager : public Component {
   Ref<Object> loadingPanel;
   Ref<ProgressBar> progressBar;
   Ref<Object> retryButtonObject;
+  Ref<Object> offlineNote;             ///< Beside the retry: the device is offline.
+  Ref<Object> accountRefusedNote;      ///< Beside the retry: the server does not accept the account.
+  Ref<Object> newAccountButtonObject;  ///< Beside the retry, with the note above it.
   Ref<RulesAndRegulationsDialog> rulesAndRegulationsDialog;
   Ref<engine::Image> splashScreenImage;
   std::vector<Asset<engine::Sprite>> splashScreens;
@@ -75,8 +92,9 @@ class SplashScreenManager : public Component {
   bool endAccountRecovery = false;
 
   BIND_FIELDS(iranLocale, locales, selectLanguageDialog, logoMotionSceneManager, loadingPanel, progressBar,
-              retryButtonObject, rulesAndRegulationsDialog, splashScreenImage, splashScreens)
-  BIND_METHODS(PlayerEnterConnection)
+              retryButtonObject, offlineNote, accountRefusedNote, newAccountButtonObject, rulesAndRegulationsDialog,
+              splashScreenImage, splashScreens)
+  BIND_METHODS(PlayerEnterConnection, OnClickNewAccount)
 };
 
 }  // namespace pelmora

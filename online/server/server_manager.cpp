@@ -10,8 +10,6 @@
 namespace pelmora {
 namespace {
 
-constexpr int kUnderMaintenance = 503;
-constexpr int kNewVersionNeeded = 600;
 constexpr const char* kStartUpScene = "Splash Screen";
 
 /// The error leaves the text out, since it may hold the account's secret.

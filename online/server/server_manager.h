@@ -22,6 +22,9 @@ class ServerManager : public Component {
   using OnCode = Callback<int>;
 
   static constexpr float TimeUpdateData = 300;
+  /// Codes that the server answers to every form, whatever it asks: each has a dialog of its own.
+  static constexpr int kUnderMaintenance = 503;
+  static constexpr int kNewVersionNeeded = 600;
 
   // These outlast scenes.
   static inline PerGame<pelmora::PlayerServerData> PlayerServerData;

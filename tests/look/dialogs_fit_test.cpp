@@ -21,6 +21,7 @@
 #include "framework/shell/camera_manager.h"
 #include "framework/shell/check_internet_connection.h"
 #include "framework/shell/game_settings_dialog.h"
+#include "framework/shell/splash_screen_manager.h"
 #include "game/events/trade_room/end_trade_event_dialog.h"
 #include "game/progression/building_skins/building_skin_controller.h"
 #include "game/progression/building_skins/building_skin_dialog.h"
@@ -370,10 +371,18 @@ struct DialogsFit : test::OnlineStage {
 
   /// The terms come once the language is chosen, and it has gone.
   std::vector<Opening> StartUpOpenings() {
-    return {{"/Terms/Dialog", [this] {
+    return {{"/Terms/Dialog",
+             [this] {
                Find("/Language").SetActive(false);
                Show(Find("/Terms/Dialog"));
-             }}};
+             }},
+            // The words of an account that the server does not accept, with the retry and the new account's button.
+            {"/Start/Panel/Foot/Retry",
+             [this] {
+               Find("/Language").SetActive(false);
+               Find<SplashScreenManager>("/Start").AccountNotAccepted();
+             },
+             [this] { Find("/Start/Panel/Foot/Retry").SetActive(false); }}};
   }
 
   /// One shape of the screen in one language, over the dialogs of a scene.

@@ -159,17 +159,183 @@ TEST_F(StartUp, AStoreOfIranTakesPersianWithoutAskingAndARefusalOrNoConnectionWa
   EXPECT_TRUE(Shows("Start/Panel/Foot/Retry"));
   EXPECT_FALSE(Shows("Start/Panel/Foot/Progress Bar"));
 
+  EXPECT_TRUE(Shows("Start/Panel/Foot/Retry/Offline"));
+  EXPECT_FALSE(Shows("Start/Panel/Foot/Retry/New Account"));
+
   device.handset.isOnline = true;
   server.AnswerWith({.body = R"({"success": false, "errorCode": 4})"});
   Find<SplashScreenManager>("Start").PlayerEnterConnection();
   RunSeconds(3);
   EXPECT_TRUE(Shows("Start/Panel/Foot/Retry"));
+  EXPECT_TRUE(Shows("Start/Panel/Foot/Retry/Refused"));
+  EXPECT_FALSE(Shows("Start/Panel/Foot/Retry/Offline"));
   EXPECT_EQ(SaveManager::Load(SaveManager::USER_ID, -1), -1);
 
   server.AnswerWith({.body = kRegistered});
   Find<SplashScreenManager>("Start").PlayerEnterConnection();
   RunSeconds(3);
   EXPECT_EQ(Scene(), "GamePlay 1");
+}
+
+// A login that the server refuses with a code of its own is not the device's connection: the player is told that the
+// account was not accepted, and may try again or play on with a new account. The new account takes the place of the
+// old in the store, and the old goes beside it, never over an account kept there before.
+TEST_F(StartUp, ARefusedLoginIsToldApartFromNoConnectionAndANewAccountKeepsTheOldBesideIt) {
+  const auto refusal = [](int code) { return fmt::format(R"({{"success": false, "errorCode": {}}})", code); };
+  SaveManager::Save(SaveManager::Local_IP_Data, LocalIp{.selected = true, .iran = true, .locale = "fa"});
+  SaveManager::Save(SaveManager::USER_ID, 5);
+  SaveManager::Save(SaveManager::SECRET_KEY, "old-key");
+  SaveManager::Save(SaveManager::ReferralCode, "OLD123");
+  SaveManager::Save(SaveManager::PLAYER_NAME, "Bahar");
+  SaveManager::Save(SaveManager::SetAsideKey(SaveManager::USER_ID), "an earlier id");
+  SaveManager::Save(SaveManager::PendingPurchases,
+                    std::vector{MarketPurchase{.orderId = "GPA.7", .productId = "gems_50"}});
+
+  const struct {
+    test::HttpsServer::Answer answer;
+    bool refused;
+    const char* dialog;
+  } cases[] = {
+      {{.body = refusal(2)}, true, nullptr},
+      {{.body = refusal(1)}, true, nullptr},
+      {{.body = refusal(99)}, true, nullptr},
+      {{.body = refusal(503)}, false, "/Server/Maintenance"},
+      {{.body = refusal(600)}, false, "/Server/New Version"},
+      {{.status = 500}, false, nullptr},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.answer.body.empty() ? "no answer" : each.answer.body);
+    std::optional<test::ExpectedErrors> failedRequests;  // An answer that is no answer is logged as an error.
+    if (each.answer.status != 200) failedRequests.emplace();
+    server.AnswerWith(each.answer);
+    Begin(platform::GameMarket::Bazaar);
+    RunSeconds(3);
+    EXPECT_EQ(Scene(), "Splash Screen");
+    EXPECT_THAT(Paths(), testing::Contains("PlayerLogin.php"));
+    EXPECT_TRUE(Shows("Start/Panel/Foot/Retry/Button")) << "the retry stays";
+    EXPECT_EQ(Shows("Start/Panel/Foot/Retry/Refused"), each.refused);
+    EXPECT_EQ(Shows("Start/Panel/Foot/Retry/New Account"), each.refused);
+    EXPECT_EQ(Shows("Start/Panel/Foot/Retry/Offline"), !each.refused);
+    if (each.dialog) {
+      EXPECT_TRUE(Shows(each.dialog));
+    }
+    EXPECT_EQ(SaveManager::Load(SaveManager::USER_ID, -1), 5) << "nothing is saved";
+    EXPECT_EQ(SaveManager::Load(SaveManager::SECRET_KEY, ""), "old-key");
+  }
+
+  // Refused, the player chooses a new account: it is registered as at a first start, and the game goes on.
+  server.AnswerWith({.body = refusal(2)});
+  Begin(platform::GameMarket::Bazaar);
+  RunSeconds(3);
+  ASSERT_TRUE(Shows("Start/Panel/Foot/Retry/New Account"));
+  server.Take();
+  server.AnswerWith({.body = kRegistered});
+  Find<SplashScreenManager>("Start").OnClickNewAccount();
+  EXPECT_FALSE(Shows("Start/Panel/Foot/Retry"));
+  EXPECT_THAT(SaveManager::Load(SaveManager::PendingPurchases, std::vector<MarketPurchase>{}), testing::SizeIs(1))
+      << "the purchase that waits for the server's check stays for the new account";
+  RunSeconds(3);
+  EXPECT_THAT(Paths(), testing::Contains("RegisterNewPlayer.php"));
+  EXPECT_EQ(Scene(), "GamePlay 1");
+  EXPECT_TRUE(Find<IDCodeRegisterDialog>("/Referral").IsOpen()) << "a new player is offered the referral code";
+  const auto aside = [](SaveManager::Key key, int nth) {
+    return SaveManager::Load<platform::Json>(SaveManager::SetAsideKey(key, nth)).Text();
+  };
+  EXPECT_EQ(SaveManager::Load(SaveManager::USER_ID, -1), 41);
+  EXPECT_EQ(SaveManager::Load(SaveManager::SECRET_KEY, ""), "s3cret");
+  EXPECT_EQ(aside(SaveManager::USER_ID, 1), R"("an earlier id")");
+  EXPECT_EQ(aside(SaveManager::USER_ID, 2), "5");
+  EXPECT_EQ(aside(SaveManager::SECRET_KEY, 1), R"("old-key")");
+  EXPECT_EQ(aside(SaveManager::ReferralCode, 1), R"("OLD123")");
+  EXPECT_EQ(aside(SaveManager::PLAYER_NAME, 1), R"("Bahar")");
+
+  // Refused again later, the second account goes beside the first.
+  server.AnswerWith({.body = refusal(2)});
+  Begin(platform::GameMarket::Bazaar);
+  RunSeconds(3);
+  server.AnswerWith({.body = R"({"success": true, "errorCode": 0, "userId": 42, "secretkey": "third",
+      "referralCode": "EF34GH", "nickName": "Sara"})"});
+  Find<SplashScreenManager>("Start").OnClickNewAccount();
+  RunSeconds(3);
+  EXPECT_EQ(Scene(), "GamePlay 1");
+  EXPECT_EQ(SaveManager::Load(SaveManager::USER_ID, -1), 42);
+  EXPECT_EQ(aside(SaveManager::USER_ID, 2), "5");
+  EXPECT_EQ(aside(SaveManager::USER_ID, 3), "41");
+  EXPECT_EQ(aside(SaveManager::SECRET_KEY, 1), R"("old-key")");
+  EXPECT_EQ(aside(SaveManager::SECRET_KEY, 2), R"("s3cret")");
+
+  // With every place beside the key taken, no new account is registered, for it would write over the one kept.
+  for (int nth = 3; nth <= SaveManager::kMostSetAside; ++nth) {
+    SaveManager::Save(SaveManager::SetAsideKey(SaveManager::SECRET_KEY, nth), fmt::format("key {}", nth));
+  }
+  server.AnswerWith({.body = refusal(2)});
+  Begin(platform::GameMarket::Bazaar);
+  RunSeconds(3);
+  server.Take();
+  server.AnswerWith({.body = kRegistered});
+  Find<SplashScreenManager>("Start").OnClickNewAccount();
+  RunSeconds(3);
+  EXPECT_THAT(Paths(), testing::Not(testing::Contains("RegisterNewPlayer.php")));
+  EXPECT_TRUE(Shows("Start/Panel/Foot/Retry/Refused"));
+  EXPECT_EQ(SaveManager::Load(SaveManager::SECRET_KEY, ""), "third");
+  EXPECT_EQ(aside(SaveManager::USER_ID, 4), "null") << "nothing of the account is kept without the rest";
+}
+
+// A user id that cannot be read leaves the start-up to register a new player, as a first start does; the account
+// that the device held is kept beside the new one, the key with it.
+TEST_F(StartUp, AUserIdThatCannotBeReadRegistersAnewAndKeepsTheOldAccountBesideTheNew) {
+  SaveManager::Save(SaveManager::Local_IP_Data, LocalIp{.selected = true, .iran = true, .locale = "fa"});
+  for (const char* id : {R"("one")", "[1]", "true", R"({"id": 1})"}) {
+    SCOPED_TRACE(id);
+    for (const std::string_view key : {"USER_ID", "SECRET_KEY", "REFERRAL_CODE", "PLAYER_NAME"}) {
+      for (int nth = 1; nth <= SaveManager::kMostSetAside; ++nth)
+        SaveManager::RemoveKey(SaveManager::SetAsideKey(key, nth));
+    }
+    SaveManager::Save(SaveManager::USER_ID, *platform::Json::Parse(id));
+    SaveManager::Save(SaveManager::SECRET_KEY, "old-key");
+    SaveManager::Save(SaveManager::ReferralCode, "OLD123");
+    Begin(platform::GameMarket::Bazaar);
+    ASSERT_TRUE(Shows("Terms/Dialog"));
+    Terms().OnClickCheckBox();
+    Terms().OnClickAgreeRR();
+    RunSeconds(3);
+    EXPECT_EQ(Scene(), "GamePlay 1");
+    EXPECT_EQ(SaveManager::Load(SaveManager::SECRET_KEY, ""), "s3cret");
+    EXPECT_EQ(SaveManager::Load<platform::Json>(SaveManager::SetAsideKey(SaveManager::USER_ID)),
+              *platform::Json::Parse(id));
+    EXPECT_EQ(SaveManager::Load(SaveManager::SetAsideKey(SaveManager::SECRET_KEY), ""), "old-key");
+    EXPECT_EQ(SaveManager::Load(SaveManager::SetAsideKey(SaveManager::ReferralCode), ""), "OLD123");
+    EXPECT_FALSE(SaveManager::KeyExists(SaveManager::SetAsideKey(SaveManager::USER_ID, 2)))
+        << "the default is not kept";
+  }
+}
+
+// A build for a store of Iran is the Persian edition, whatever the stored language says; on Google Play a record
+// that cannot be read whole takes the edition of the language that it names.
+TEST_F(StartUp, TheEditionOfAStoredLanguageThatCannotBeReadWholeFollowsTheBuildOrTheLanguage) {
+  const struct {
+    platform::GameMarket market;
+    const char* stored;
+    bool iran;
+  } cases[] = {
+      {platform::GameMarket::Bazaar, R"({"selected": true, "iran": "yes", "locale": "fa"})", true},
+      {platform::GameMarket::Myket, R"({"selected": true, "iran": false, "locale": "en"})", true},
+      {platform::GameMarket::GooglePlay, R"({"selected": true, "iran": "yes", "locale": "fa"})", true},
+      {platform::GameMarket::GooglePlay, R"({"selected": true, "iran": [1], "locale": "en"})", false},
+  };
+  SaveManager::Save(SaveManager::USER_ID, 5);
+  for (const auto& each : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", EnumName(each.market), each.stored));
+    SaveManager::Save(SaveManager::Local_IP_Data, *platform::Json::Parse(each.stored));
+    server.Take();
+    Begin(each.market);
+    RunSeconds(3);
+    EXPECT_EQ(Scene(), "GamePlay 1");
+    EXPECT_EQ(ServerManager::LocalIp->iran, each.iran);
+    EXPECT_EQ(SaveManager::Load(SaveManager::Local_IP_Data, LocalIp{}).iran, each.iran) << "and so at every start";
+    EXPECT_EQ(Service<engine::Localization>().Selected(), each.iran ? engine::Locale::fa : engine::Locale::en);
+    EXPECT_EQ(testing::Value(Paths(), testing::Contains("PlayerLogin.php")), each.iran);
+  }
 }
 
 // The recovery's answer comes back after the connection dropped in play, when the offline dialog has stopped game

@@ -57,6 +57,12 @@ class StartUp {
     const double end = engine::Time().Now() + kLongestStartUp;
     while (!IsInFreePlay()) {
       if (engine::Time().Now() > end) throw Failure("the start-up did not end");
+      // Whether to give up the account is the player's choice, which a script makes by its own tap.
+      if (IsShown("SplashScreenManager.OnClickNewAccount")) {
+        throw Failure(
+            "the server does not accept the account: tap SplashScreenManager.OnClickNewAccount to play on with a new "
+            "one, or SplashScreenManager.PlayerEnterConnection to try again");
+      }
       if (IsShown("SplashScreenManager.PlayerEnterConnection")) {
         throw Failure(
             "the start-up waits for a connection: go online and tap SplashScreenManager.PlayerEnterConnection");

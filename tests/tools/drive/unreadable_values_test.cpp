@@ -216,6 +216,15 @@ void Play(const Damage& damage) {
   EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
+/// What a new account replaces, and the server's gems, which are the new account's.
+const std::vector<std::string> kNewAccount = {"gems",
+                                              "SECRET_KEY",
+                                              "SECRET_KEY_UNREADABLE",
+                                              "REFERRAL_CODE",
+                                              "REFERRAL_CODE_UNREADABLE",
+                                              "PLAYER_NAME",
+                                              "PLAYER_NAME_UNREADABLE"};
+
 /// Every key that the game keeps, with values of other types, and every whole-number field of the progress record out
 /// of range, each in one edition, those that broke both editions in both.
 std::vector<Damage> Cases() {
@@ -311,6 +320,20 @@ std::vector<Damage> Cases() {
       {"GAME_DATA", "2147483648", fa, "mapData.0.buildingData.0.amountOfMoney"},
       {"GAME_DATA", "-2147483649", en, "mapData.0.buildingData.1.amountOfBitcoin"},
       {"GAME_DATA", "2147483648", fa, "mapData.0.buildingData.2.listBuildingSkins.0.buildingSkins.0.id"},
+      // The account where it meets the server. A user id that cannot be read registers a new player, and the
+      // account that it replaces is kept beside the new one. (A key that cannot be read is refused by the server:
+      // the Persian edition's start with one is played in refused_account_test.cpp.)
+      {"USER_ID", R"("one")", fa, "", kNewAccount},
+      {"USER_ID", "[1]", fa, "", kNewAccount},
+      {"USER_ID", "true", fa, "", kNewAccount},
+      {"USER_ID", R"({"id": 1})", fa, "", kNewAccount},
+      {"SECRET_KEY", R"("one")", en},
+      {"SECRET_KEY", "[1]", en},
+      {"SECRET_KEY", "true", en},
+      {"SECRET_KEY", R"({"id": 1})", en},
+      // The edition follows the language that the record names.
+      {"Local_IP_Data", R"({"selected": true, "iran": "yes", "locale": "fa"})", fa},
+      {"Local_IP_Data", R"({"selected": true, "iran": 1, "locale": "en"})", en},
   };
 }
 
