@@ -71,6 +71,9 @@ void Canvases::RemovePanel(Object& panel) {
 }
 
 const std::vector<Box>& Canvases::PanelBoxes() {
+  for (Canvas* canvas : onScreen) {
+    if (canvas->UpdateLayout()) panelBoxesAreStale = true;
+  }
   if (std::exchange(panelBoxesAreStale, false)) {
     panelBoxes.clear();
     for (Object* panel : panels) AddWhatIsDrawn(*panel, panelBoxes);
@@ -78,18 +81,29 @@ const std::vector<Box>& Canvases::PanelBoxes() {
   return panelBoxes;
 }
 
+float Canvases::Margin() const { return kMargin * Canvas::PixelsPerDesignPixel(); }
+
+Box Canvases::ClearRoom() const {
+  const float margin = Margin();
+  return {Vec2(margin), Service<Screen>().Size() - margin};
+}
+
+bool Canvases::IsClear(const Box& box) {
+  // A box that only touches a panel's margin, as one just moved beside it does, is clear of it.
+  constexpr float kTouch = 0.01f;
+  const Box inner = box.Grown(-kTouch);
+  const float margin = Margin();
+  return std::ranges::none_of(PanelBoxes(),
+                              [&](const Box& panel) { return !inner.Within(panel.Grown(margin)).IsEmpty(); });
+}
+
 // The box is tried at its own place and against each side of each panel, across and along, and at the corners that
 // two such sides make, so that a box in the corner between the counters and the buttons finds its way out of both.
-Vec2 Canvases::ClearOfPanels(const Box& box, const Box& room, float margin) {
-  // A box that only touches a panel, as one just moved beside it does, is clear of it.
-  constexpr float kTouch = 0.01f;
+Vec2 Canvases::ClearOfPanels(const Box& box) {
+  if (IsClear(box)) return Vec2(0);
   const std::vector<Box>& covered = PanelBoxes();
-  const auto isClear = [&](const Box& seen) {
-    const Box inner = seen.Grown(-kTouch);
-    return std::ranges::none_of(covered,
-                                [&](const Box& panel) { return !inner.Within(panel.Grown(margin)).IsEmpty(); });
-  };
-  if (isClear(box)) return Vec2(0);
+  const Box room = ClearRoom();
+  const float margin = Margin();
 
   const Vec2 half = box.Size() / 2.0f, middle = box.Center(), lowest = room.min + half, highest = room.max - half;
   if (lowest.x > highest.x || lowest.y > highest.y) return Vec2(0);
@@ -118,7 +132,7 @@ Vec2 Canvases::ClearOfPanels(const Box& box, const Box& room, float margin) {
     for (const float y : ys) {
       const float distance = glm::length(Vec2(across, y - middle.y));
       if (distance >= nearest) break;
-      if (isClear(Box::Around(Vec2(x, y), box.Size()))) {
+      if (IsClear(Box::Around(Vec2(x, y), box.Size()))) {
         nearest = distance;
         best = Vec2(x, y);
         break;
@@ -126,6 +140,11 @@ Vec2 Canvases::ClearOfPanels(const Box& box, const Box& room, float margin) {
     }
   }
   return best - middle;
+}
+
+void Canvases::PinOver(Rect& rect, Vec2 pixel, Vec2 offset) {
+  rect.PinOver(pixel, offset);
+  rect.MoveOnScreen(ClearOfPanels(rect.PixelBox()));
 }
 
 std::vector<Canvas*> Canvases::InOrder() {
