@@ -58,6 +58,10 @@ void Rect::PlaceInParent(Vec2 place) {
   Self().SetLocalPosition({glm::clamp(place, lowest, highest), Self().LocalPosition().z});
 }
 
+void Rect::SetAbsent(bool isAbsent) {
+  if (std::exchange(absent, isAbsent) != isAbsent) MarkLayoutDirty();
+}
+
 void Rect::SetSizeDelta(Vec2 delta) {
   if (std::exchange(size, delta) != delta) Rearrange();
 }

@@ -55,6 +55,12 @@ class Rect : public Component {
   /// Moves it by so many pixels of the screen, and keeps it wholly inside its parent.
   void MoveOnScreen(Vec2 pixels);
 
+  /// Whether it is part of this game at all. One that is not, as a button of another edition's feature, is hidden
+  /// for good and takes no place in a row, column or grid, which deals out its lines as though it were not there;
+  /// one that is only hidden keeps its place among their lines.
+  bool IsAbsent() const { return absent; }
+  void SetAbsent(bool isAbsent);
+
   /// What it adds to the span between its anchors: its size, unless it is stretched.
   Vec2 SizeDelta() const { return size; }
   void SetSizeDelta(Vec2 delta);
@@ -128,6 +134,7 @@ class Rect : public Component {
   Vec2 home{0, 0};  ///< Where the pivot lies in the parent at an anchored position of zero.
   Ref<Object> placedIn;
   bool isMirrored = false;
+  bool absent = false;
 
   BIND_FIELDS(anchor, anchors, pivot, size, margin, fit, least, most, safe, grow, free, mirror)
 };

@@ -124,7 +124,7 @@ std::vector<std::string> RunsOutOfItsLine(Object& dialog) {
     const Object* line = object.Parent();
     const auto* rect = object.TryGet<engine::Rect>();
     const auto* layout = line ? line->TryGet<engine::Layout>() : nullptr;
-    if (!rect || rect->free || !layout || !layout->IsLive() || !object.IsActiveInScene()) return;
+    if (!rect || rect->free || rect->IsAbsent() || !layout || !layout->IsLive() || !object.IsActiveInScene()) return;
     // A list reaches into the padding around it, so that its rows line up with what lies above and below it.
     if (object.TryGet<engine::ScrollView>()) return;
     // Where the line put it, in the line's own units: a chosen tile that code makes larger keeps its place.
