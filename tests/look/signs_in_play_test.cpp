@@ -1,7 +1,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 
 #include "engine/render/camera.h"
@@ -31,6 +33,11 @@ void PrintTo(const Play& play, std::ostream* out) { *out << play.locale << " at 
 
 /// Of play after the first city is complete, in which signs and bubbles go on coming.
 constexpr double kPlayOn = 300;
+
+/// Pictures taken of each kind of sign, when asked for, and how near a panel or the edge it must be for one, in
+/// design pixels.
+constexpr int kShotsEach = 2;
+constexpr float kNear = 24;
 
 /// Faults told of each kind of sign: the first show where; the rest are counted.
 constexpr int kToldEach = 2;
@@ -69,11 +76,25 @@ class SignsInPlay : public testing::TestWithParam<Play>, public engine::Tracked 
       if (panels.empty()) panels = ButtonsAndCounters();
       ++seen[KindOf(sign)];
       const std::string fault = WhatSpoils(sign, shown, panels);
+      if (!shots.empty() && fault.empty() && IsNearPanelOrEdge(sign, panels) && ++shot[KindOf(sign)] <= kShotsEach) {
+        std::string name = fmt::format("{}_{}x{}_{:.0f}_{}", GetParam().locale, GetParam().shape.width,
+                                       GetParam().shape.height, Time().Now(), sign.Parent()->name);
+        std::ranges::replace(name, ' ', '_');
+        driver.Execute(fmt::format("shot {}/signs_in_play_{}.png", shots, name));
+      }
       if (fault.empty()) continue;
       if (++faults[KindOf(sign)] <= kToldEach) {
         ADD_FAILURE() << fmt::format("at {:.0f} s: {} ", Time().Now(), sign.Path()) << fault;
       }
     }
+  }
+
+  /// Where a sign is worth a picture: beside a panel or the screen's edge, where it has been held clear of them.
+  static bool IsNearPanelOrEdge(Object& sign, const std::vector<std::pair<std::string, Box>>& panels) {
+    const Box near = sign.Get<engine::Rect>().PixelBox().Grown(kNear * engine::Canvas::PixelsPerDesignPixel());
+    const Box screen{{0, 0}, engine::Service<engine::Screen>().Size()};
+    return near.Within(screen) != near ||
+           std::ranges::any_of(panels, [&](const auto& panel) { return !near.Within(panel.second).IsEmpty(); });
   }
 
   static std::string KindOf(const Object& sign) {
@@ -87,6 +108,9 @@ class SignsInPlay : public testing::TestWithParam<Play>, public engine::Tracked 
   test::TemporaryFolder folder;
   drive::Driver driver;
   double lastLook = -1;
+  /// Where to write pictures of signs beside the panels or the edge, when asked.
+  std::string shots = std::getenv("PELMORA_SHOTS") ? std::getenv("PELMORA_SHOTS") : "";
+  std::map<std::string, int> shot;          ///< Pictures of each kind of sign.
   std::map<std::string, int> seen, faults;  ///< Looks at each kind of sign, and those that found it spoilt.
 };
 
