@@ -35,13 +35,22 @@ void Canvas::Measure() {
   if (Self().layer == Layer::World) Self().layer = Layer::UI;
 }
 
-void Canvas::OnEnable() {
-  Measure();
-  Invalidate();
-  Service<Canvases>().Add(*this);
+void Canvas::Invalidate() {
+  isDirty = true;
+  if (shownBy && !IsInWorld()) shownBy->NoteScreenChanged();
 }
 
-void Canvas::OnDisable() { Service<Canvases>().Remove(*this); }
+void Canvas::OnEnable() {
+  Measure();
+  shownBy = &Service<Canvases>();
+  Invalidate();
+  shownBy->Add(*this);
+}
+
+void Canvas::OnDisable() {
+  shownBy->Remove(*this);
+  shownBy = nullptr;
+}
 
 void Canvas::LayOut() {
   isDirty = false;

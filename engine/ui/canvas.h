@@ -5,6 +5,7 @@
 namespace engine {
 
 class Camera;
+class Canvases;
 struct View;
 
 /// The root of the widgets that lie on the screen. It fills the view of the interface camera, and is at least as wide
@@ -30,7 +31,8 @@ class Canvas : public Rect {
   virtual Mat4 ToWorld(const View&) const { return Self().WorldMatrix(); }
   Mat4 ToPixels() const;
 
-  void Invalidate() { isDirty = true; }
+  /// Has it laid out again before it is next read or drawn.
+  void Invalidate();
 
   /// Does nothing unless something has changed; answers whether it laid out.
   bool UpdateLayout() {
@@ -53,6 +55,7 @@ class Canvas : public Rect {
 
   uint32_t treeVersion = 0;
   bool isDirty = true;
+  Canvases* shownBy = nullptr;  ///< While it is switched on.
 
   BIND_FIELDS(order, camera)
 };

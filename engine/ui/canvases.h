@@ -37,7 +37,7 @@ class Canvases final : public Tracked, public Overlay {
   void RemovePanel(Object& panel);
 
   /// The screen less its margin: where a box may lie.
-  Box ClearRoom() const;
+  Box ClearRoom();
   /// Whether the box keeps its margin from every panel as they are now.
   bool IsClear(const Box& box);
   /// The least move that takes a box clear of the panels while it stays within `ClearRoom`: none where it is clear
@@ -47,6 +47,9 @@ class Canvases final : public Tracked, public Overlay {
   /// nearest to it: a button that follows something in the world stays whole and tappable.
   void PinOver(Rect& rect, Vec2 pixel, Vec2 offset = {0, 0});
 
+  /// A canvas on the screen has something to lay out again, or has come or gone.
+  void NoteScreenChanged() { screenMayHaveChanged = true; }
+
   /// Laid out, from the bottom up: those in the world, then those on the screen.
   std::vector<Canvas*> InOrder();
 
@@ -55,18 +58,24 @@ class Canvases final : public Tracked, public Overlay {
  private:
   void InvalidateAll();
 
-  /// What the panels draw, gathered once a frame and again whenever a canvas on the screen is laid out anew, for
-  /// all that ask; the canvases on the screen are laid out first, so that an answer never waits for a picture.
+  /// What the panels draw, with the margin around each, gathered once a frame and again whenever a canvas on the
+  /// screen is laid out anew, for all that ask; the canvases on the screen are laid out first, so that an answer never
+  /// waits for a picture. The margin and the room are worked out with them.
   const std::vector<Box>& PanelBoxes();
-  float Margin() const;
 
   std::vector<Canvas*> onScreen, inWorld, drawn;
   std::unique_ptr<Painter> painter;
   std::vector<Object*> panels;
   std::vector<Box> panelBoxes;
+  float margin = 0;  ///< In pixels.
+  Box room;
   std::vector<float> xs, ys;                   ///< The places tried for a box, kept so as not to allocate each time,
   std::vector<std::pair<float, Vec2>> places;  ///< and those places by their distance.
   bool panelBoxesAreStale = true;
+  /// What tells, cheaply, that a canvas on the screen may have to be laid out before the panels are read: a note
+  /// from the canvas, or a change of the scene's tree.
+  bool screenMayHaveChanged = true;
+  uint32_t treeVersionSeen = 0;
 };
 
 /// Visits the shown rectangles at and below an object of a canvas, from the bottom up: `enter(Rect&, Inherited&)`
