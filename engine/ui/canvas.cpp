@@ -35,13 +35,22 @@ void Canvas::Measure() {
   if (Self().layer == Layer::World) Self().layer = Layer::UI;
 }
 
-void Canvas::OnEnable() {
-  Measure();
-  Invalidate();
-  Service<Canvases>().Add(*this);
+void Canvas::Invalidate() {
+  isDirty = true;
+  if (shownBy && !IsInWorld()) shownBy->NoteScreenChanged();
 }
 
-void Canvas::OnDisable() { Service<Canvases>().Remove(*this); }
+void Canvas::OnEnable() {
+  Measure();
+  shownBy = &Service<Canvases>();
+  Invalidate();
+  shownBy->Add(*this);
+}
+
+void Canvas::OnDisable() {
+  shownBy->Remove(*this);
+  shownBy = nullptr;
+}
 
 void Canvas::LayOut() {
   isDirty = false;
@@ -52,41 +61,46 @@ void Canvas::LayOut() {
 
 Mat4 WorldCanvas::ToWorld(const View& view) const {
   const Quat rotation = facing ? view.rotation : Self().Rotation();
-  const Vec3 scale = Self().Scale() / std::max(pixelsPerUnit, 1.0f);
+  Vec3 scale = Self().Scale() / std::max(pixelsPerUnit, 1.0f);
   Vec3 position = Self().Position();
-  if (keepOnScreen && facing) position += ShiftOntoScreen(view, position, rotation, scale);
+  if (keepOnScreen && facing) {
+    const Held held = HoldOnScreen(view, position, rotation, scale);
+    position += held.shift;
+    scale *= held.share;
+  }
   return Compose(position, rotation, scale);
 }
 
 // In pixels from the screen's lower left, as the panels' boxes are. The box is held whole on the screen, and clear of
-// the panels, as though its place were on it, and moves on with its place beyond the edge, so that it never jumps
-// there.
-Vec3 WorldCanvas::ShiftOntoScreen(const View& view, Vec3 position, Quat rotation, Vec3 scale) const {
-  if (view.pixels.x <= 0 || view.pixels.y <= 0) return kZero;
+// the panels. Once its place is beyond the edge it shrinks where it is held, to nothing as that place goes its own
+// size further, rather than slide out: sliding, it would pass under the counters and the columns of buttons that stand
+// along the edges, and be cut there.
+WorldCanvas::Held WorldCanvas::HoldOnScreen(const View& view, Vec3 position, Quat rotation, Vec3 scale) const {
+  if (view.pixels.x <= 0 || view.pixels.y <= 0) return {};
   // The canvas faces the camera, so its own x and y run along the screen's, and a camera's projection is flat.
   const Vec2 half = view.pixels / 2.0f;
   const Vec2 pixelsPerUnit = half * Vec2(Vec4(view.worldToClip * Vec4(rotation * kRight, 0)).x,
                                          Vec4(view.worldToClip * Vec4(rotation * kUp, 0)).y);
-  if (pixelsPerUnit.x <= 0 || pixelsPerUnit.y <= 0) return kZero;
+  if (pixelsPerUnit.x <= 0 || pixelsPerUnit.y <= 0) return {};
   const Vec4 clip = view.worldToClip * Vec4(position, 1);
   const Vec2 place = (Vec2(clip) + 1.0f) * half, inside = glm::clamp(place, Vec2(0), view.pixels);
   const Box box = LocalBox();
-  const Vec2 below = box.min * Vec2(scale) * pixelsPerUnit, above = box.max * Vec2(scale) * pixelsPerUnit;
-  const float margin = kScreenMargin * PixelsPerDesignPixel();
+  const Vec2 fullBelow = box.min * Vec2(scale) * pixelsPerUnit, fullAbove = box.max * Vec2(scale) * pixelsPerUnit;
 
-  Vec2 lowest = margin - below, highest = view.pixels - margin - above;
+  const Vec2 beyond = glm::abs(place - inside) / glm::max(fullAbove - fullBelow, Vec2(1));
+  const float share = std::clamp(1 - std::max(beyond.x, beyond.y), 0.0f, 1.0f);
+  if (share <= 0) return {kZero, 0};
+  const Vec2 below = fullBelow * share, above = fullAbove * share;
+  Canvases& canvases = Service<Canvases>();
+  const Box room = canvases.ClearRoom();
+
+  Vec2 lowest = room.min - below, highest = room.max - above;
   for (int axis = 0; axis < 2; ++axis) {  // Wider than the screen: the middle.
     if (lowest[axis] > highest[axis]) lowest[axis] = highest[axis] = (lowest[axis] + highest[axis]) / 2;
   }
   Vec2 held = glm::clamp(inside, lowest, highest);
-  // Where it is drawn: a canvas that its place takes beyond the edge is not seen, and need not look for room.
-  const Vec2 drawn = held + place - inside;
-  const Box seen{drawn + below, drawn + above};
-  if (seen.max.x > 0 && seen.max.y > 0 && seen.min.x < view.pixels.x && seen.min.y < view.pixels.y) {
-    held +=
-        Service<Canvases>().ClearOfPanels({held + below, held + above}, {Vec2(margin), view.pixels - margin}, margin);
-  }
-  return rotation * Vec3((held - inside) / pixelsPerUnit, 0);
+  held += canvases.ClearOfPanels({held + below, held + above});
+  return {rotation * Vec3((held - place) / pixelsPerUnit, 0), share};
 }
 
 void UpdateLayout() { Service<Canvases>().UpdateAll(); }

@@ -5,6 +5,7 @@
 namespace engine {
 
 class Camera;
+class Canvases;
 struct View;
 
 /// The root of the widgets that lie on the screen. It fills the view of the interface camera, and is at least as wide
@@ -30,11 +31,14 @@ class Canvas : public Rect {
   virtual Mat4 ToWorld(const View&) const { return Self().WorldMatrix(); }
   Mat4 ToPixels() const;
 
-  void Invalidate() { isDirty = true; }
+  /// Has it laid out again before it is next read or drawn.
+  void Invalidate();
 
-  /// Does nothing unless something has changed.
-  void UpdateLayout() {
-    if (isDirty || treeVersion != Self().TreeVersion()) LayOut();
+  /// Does nothing unless something has changed; answers whether it laid out.
+  bool UpdateLayout() {
+    if (!isDirty && treeVersion == Self().TreeVersion()) return false;
+    LayOut();
+    return true;
   }
 
   /// Sizes it for the screen.
@@ -51,6 +55,7 @@ class Canvas : public Rect {
 
   uint32_t treeVersion = 0;
   bool isDirty = true;
+  Canvases* shownBy = nullptr;  ///< While it is switched on.
 
   BIND_FIELDS(order, camera)
 };
@@ -61,14 +66,11 @@ class WorldCanvas : public Canvas {
  public:
   /// Faces the camera and is drawn over the world. If not, it lies in its object's x-y plane and things can hide it.
   bool facing = true;
-  /// A facing canvas that slides in from the edge so as to be seen whole, and out from under the heads-up panels
-  /// (`HeadsUpPanel`), while its own place is on the screen, and leaves with the world once that place has gone off
-  /// it: a display that must be read.
+  /// A facing canvas that is seen whole, inside the edges and out from under the heads-up panels (`HeadsUpPanel`),
+  /// where the screen is clear (`Canvases::ClearOfPanels`), whatever the camera and the panels do: a display that must
+  /// be read. Once its own place has gone off the screen it shrinks away where it stands.
   bool keepOnScreen = false;
   float pixelsPerUnit = 50;
-
-  /// Design pixels kept between a canvas that keeps on the screen and the screen's edge, or a panel.
-  static constexpr float kScreenMargin = 8;
 
   bool IsInWorld() const override { return true; }
   Mat4 ToWorld(const View& view) const override;
@@ -77,8 +79,14 @@ class WorldCanvas : public Canvas {
  private:
   Vec2 size{100, 100};
 
+  /// Where a canvas that keeps on the screen is drawn: moved from its place, and at this share of its size.
+  struct Held {
+    Vec3 shift = kZero;
+    float share = 1;
+  };
+
   BIND_BASE(Canvas)
-  Vec3 ShiftOntoScreen(const View& view, Vec3 position, Quat rotation, Vec3 scale) const;
+  Held HoldOnScreen(const View& view, Vec3 position, Quat rotation, Vec3 scale) const;
 
   BIND_FIELDS(facing, keepOnScreen, pixelsPerUnit, size)
 };

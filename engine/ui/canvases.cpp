@@ -42,8 +42,15 @@ Canvases::Canvases(World& world) {
 
 Canvases::~Canvases() = default;
 
-void Canvases::Add(Canvas& canvas) { (canvas.IsInWorld() ? inWorld : onScreen).push_back(&canvas); }
-void Canvases::Remove(Canvas& canvas) { std::erase(canvas.IsInWorld() ? inWorld : onScreen, &canvas); }
+void Canvases::Add(Canvas& canvas) {
+  (canvas.IsInWorld() ? inWorld : onScreen).push_back(&canvas);
+  screenMayHaveChanged = true;
+}
+
+void Canvases::Remove(Canvas& canvas) {
+  std::erase(canvas.IsInWorld() ? inWorld : onScreen, &canvas);
+  panelBoxesAreStale = true;
+}
 
 void Canvases::UpdateScreen() {
   for (Canvas* canvas : onScreen) canvas->UpdateLayout();
@@ -56,6 +63,7 @@ void Canvases::UpdateAll() {
 }
 
 void Canvases::InvalidateAll() {
+  panelBoxesAreStale = true;  // The screen's size, and with it the margin, may have changed too.
   for (Canvas* canvas : onScreen) canvas->Invalidate();
   for (Canvas* canvas : inWorld) canvas->Invalidate();
 }
@@ -71,25 +79,41 @@ void Canvases::RemovePanel(Object& panel) {
 }
 
 const std::vector<Box>& Canvases::PanelBoxes() {
+  // Asked thousands of times a frame by the camera's framing, so the canvases are walked only when one may have
+  // changed.
+  const uint32_t treeVersion = World::Current().Root().TreeVersion();
+  if (std::exchange(screenMayHaveChanged, false) || std::exchange(treeVersionSeen, treeVersion) != treeVersion) {
+    for (Canvas* canvas : onScreen) {
+      if (canvas->UpdateLayout()) panelBoxesAreStale = true;
+    }
+  }
   if (std::exchange(panelBoxesAreStale, false)) {
+    margin = kMargin * Canvas::PixelsPerDesignPixel();
+    room = {Vec2(margin), Service<Screen>().Size() - margin};
     panelBoxes.clear();
     for (Object* panel : panels) AddWhatIsDrawn(*panel, panelBoxes);
+    for (Box& box : panelBoxes) box = box.Grown(margin);
   }
   return panelBoxes;
 }
 
+Box Canvases::ClearRoom() {
+  PanelBoxes();
+  return room;
+}
+
+bool Canvases::IsClear(const Box& box) {
+  // A box that only touches a panel's margin, as one just moved beside it does, is clear of it.
+  constexpr float kTouch = 0.01f;
+  const Box inner = box.Grown(-kTouch);
+  return std::ranges::none_of(PanelBoxes(), [&](const Box& around) { return !inner.Within(around).IsEmpty(); });
+}
+
 // The box is tried at its own place and against each side of each panel, across and along, and at the corners that
 // two such sides make, so that a box in the corner between the counters and the buttons finds its way out of both.
-Vec2 Canvases::ClearOfPanels(const Box& box, const Box& room, float margin) {
-  // A box that only touches a panel, as one just moved beside it does, is clear of it.
-  constexpr float kTouch = 0.01f;
-  const std::vector<Box>& covered = PanelBoxes();
-  const auto isClear = [&](const Box& seen) {
-    const Box inner = seen.Grown(-kTouch);
-    return std::ranges::none_of(covered,
-                                [&](const Box& panel) { return !inner.Within(panel.Grown(margin)).IsEmpty(); });
-  };
-  if (isClear(box)) return Vec2(0);
+Vec2 Canvases::ClearOfPanels(const Box& box) {
+  if (IsClear(box)) return Vec2(0);
+  const std::vector<Box>& covered = PanelBoxes();  // With the margin around each.
 
   const Vec2 half = box.Size() / 2.0f, middle = box.Center(), lowest = room.min + half, highest = room.max - half;
   if (lowest.x > highest.x || lowest.y > highest.y) return Vec2(0);
@@ -98,8 +122,7 @@ Vec2 Canvases::ClearOfPanels(const Box& box, const Box& room, float margin) {
   };
   xs.assign(1, middle.x);
   ys.assign(1, middle.y);
-  for (const Box& panel : covered) {
-    const Box around = panel.Grown(margin);
+  for (const Box& around : covered) {
     add(xs, around.min.x - half.x, lowest.x, highest.x);
     add(xs, around.max.x + half.x, lowest.x, highest.x);
     add(ys, around.min.y - half.y, lowest.y, highest.y);
@@ -118,7 +141,7 @@ Vec2 Canvases::ClearOfPanels(const Box& box, const Box& room, float margin) {
     for (const float y : ys) {
       const float distance = glm::length(Vec2(across, y - middle.y));
       if (distance >= nearest) break;
-      if (isClear(Box::Around(Vec2(x, y), box.Size()))) {
+      if (IsClear(Box::Around(Vec2(x, y), box.Size()))) {
         nearest = distance;
         best = Vec2(x, y);
         break;
@@ -126,6 +149,11 @@ Vec2 Canvases::ClearOfPanels(const Box& box, const Box& room, float margin) {
     }
   }
   return best - middle;
+}
+
+void Canvases::PinOver(Rect& rect, Vec2 pixel, Vec2 offset) {
+  rect.PinOver(pixel, offset);
+  rect.MoveOnScreen(ClearOfPanels(rect.PixelBox()));
 }
 
 std::vector<Canvas*> Canvases::InOrder() {

@@ -24,14 +24,31 @@ class Canvases final : public Tracked, public Overlay {
   /// no picture is drawn.
   void UpdateScreen();
 
-  /// The panels over the game that world canvases which keep on the screen stay clear of (see `HeadsUpPanel`).
+  // ---- Where the screen is clear
+  //
+  // The one answer for all that must be seen whole over the game: the camera's framing of a lesson's place, the signs
+  // that keep on the screen and the buttons pinned over the world. Boxes are in pixels from the screen's lower left;
+  // each keeps `kMargin` from the screen's edges and from what the panels over the game (`HeadsUpPanel`) draw.
+
+  /// Design pixels kept between what must be seen whole and the screen's edge, or a panel.
+  static constexpr float kMargin = 8;
+
   void AddPanel(Object& panel);
   void RemovePanel(Object& panel);
-  const std::vector<Object*>& Panels() const { return panels; }
 
-  /// The least move, in pixels, that takes a box of the screen (in pixels from its lower left) at least `margin` clear
-  /// of what the panels draw while it stays within `room`: none where it is clear already, or where no place is.
-  Vec2 ClearOfPanels(const Box& box, const Box& room, float margin);
+  /// The screen less its margin: where a box may lie.
+  Box ClearRoom();
+  /// Whether the box keeps its margin from every panel as they are now.
+  bool IsClear(const Box& box);
+  /// The least move that takes a box clear of the panels while it stays within `ClearRoom`: none where it is clear
+  /// already, or where no place is.
+  Vec2 ClearOfPanels(const Box& box);
+  /// Puts the rectangle over a point of the screen, as `Rect::PinOver` does, and then where the screen is clear
+  /// nearest to it: a button that follows something in the world stays whole and tappable.
+  void PinOver(Rect& rect, Vec2 pixel, Vec2 offset = {0, 0});
+
+  /// A canvas on the screen has something to lay out again, or has come or gone.
+  void NoteScreenChanged() { screenMayHaveChanged = true; }
 
   /// Laid out, from the bottom up: those in the world, then those on the screen.
   std::vector<Canvas*> InOrder();
@@ -41,16 +58,24 @@ class Canvases final : public Tracked, public Overlay {
  private:
   void InvalidateAll();
 
-  /// What the panels draw, gathered once a frame for all the canvases that ask.
+  /// What the panels draw, with the margin around each, gathered once a frame and again whenever a canvas on the
+  /// screen is laid out anew, for all that ask; the canvases on the screen are laid out first, so that an answer never
+  /// waits for a picture. The margin and the room are worked out with them.
   const std::vector<Box>& PanelBoxes();
 
   std::vector<Canvas*> onScreen, inWorld, drawn;
   std::unique_ptr<Painter> painter;
   std::vector<Object*> panels;
   std::vector<Box> panelBoxes;
+  float margin = 0;  ///< In pixels.
+  Box room;
   std::vector<float> xs, ys;                   ///< The places tried for a box, kept so as not to allocate each time,
   std::vector<std::pair<float, Vec2>> places;  ///< and those places by their distance.
   bool panelBoxesAreStale = true;
+  /// What tells, cheaply, that a canvas on the screen may have to be laid out before the panels are read: a note
+  /// from the canvas, or a change of the scene's tree.
+  bool screenMayHaveChanged = true;
+  uint32_t treeVersionSeen = 0;
 };
 
 /// Visits the shown rectangles at and below an object of a canvas, from the bottom up: `enter(Rect&, Inherited&)`

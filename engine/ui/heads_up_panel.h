@@ -7,8 +7,9 @@
 
 namespace engine {
 
-/// A panel over the game, such as the counters or a column of buttons, that the world canvases which keep on the
-/// screen stay clear of, so that both can be read. What it covers is what it draws, as `AddWhatIsDrawn` finds it.
+/// A panel over the game, such as the counters or a column of buttons, that what must be seen whole stays clear of (the
+/// world canvases that keep on the screen, the camera's framing, a pinned button: `Canvases::IsClear`), so that both
+/// can be read. What it covers is what it draws, as `AddWhatIsDrawn` finds it.
 class HeadsUpPanel : public Component {
  private:
   void OnEnable() override;

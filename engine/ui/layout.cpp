@@ -13,7 +13,7 @@ void Layout::Gather() {
   size_t place = 0;
   for (Object* child : Self().Children()) {
     Rect* rect = child->TryGet<Rect>();
-    if (!rect || rect->free || rect->AsCanvas()) continue;
+    if (!rect || rect->free || rect->IsAbsent() || rect->AsCanvas()) continue;
     if (child->IsActive()) items.push_back({rect, {0, 0}, place});
     ++place;
   }

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-/// Places the shown children of its object, but for those that are `free`. A child's `at` moves it from its place.
+/// Places the shown children of its object, but for those that are `free` or absent (`Rect::IsAbsent`). A child's
+/// `at` moves it from its place.
 class Layout : public Widget {
  public:
   /// From the left (or, mirrored, the right) and from the top.

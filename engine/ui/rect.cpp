@@ -6,7 +6,6 @@
 #include "engine/scene/world.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvases.h"
 #include "engine/ui/widget.h"
 
 namespace engine {
@@ -39,21 +38,28 @@ void Rect::SetAnchoredPosition(Vec2 position) {
 void Rect::PinOver(Vec2 pixel, Vec2 offset) {
   const Rect* parent = ParentRect();
   if (!parent) throw std::logic_error("only a rectangle inside another can be pinned over a point");
-  const Box room = parent->LocalBox();
+  PlaceInParent(parent->PixelToLocal(pixel) + offset);
+}
+
+void Rect::MoveOnScreen(Vec2 pixels) {
+  const Rect* parent = ParentRect();
+  if (!parent) throw std::logic_error("only a rectangle inside another can be moved within it");
+  const Mat4 toPixels = parent->LocalToPixels();
+  const Vec2 pixelsPerUnit(glm::length(Vec3(toPixels[0])), glm::length(Vec3(toPixels[1])));
+  if (pixelsPerUnit.x <= 0 || pixelsPerUnit.y <= 0) return;
+  PlaceInParent(Vec2(Self().LocalPosition()) + pixels / pixelsPerUnit);
+}
+
+void Rect::PlaceInParent(Vec2 place) {
+  const Box room = ParentRect()->LocalBox();
   const Box own = LocalBox();
   const Vec2 lowest = room.min - own.min;
   const Vec2 highest = glm::max(lowest, room.max - own.max);  // One larger than its parent keeps its low edge in.
-  Vec2 place = glm::clamp(parent->PixelToLocal(pixel) + offset, lowest, highest);
-  // Clear of the panels over the game, as a sign that keeps on the screen is, so that it can be seen and tapped whole.
-  const Mat4 toPixels = parent->LocalToPixels();
-  const Vec2 pixelsPerUnit(glm::length(Vec3(toPixels[0])), glm::length(Vec3(toPixels[1])));
-  if (pixelsPerUnit.x > 0 && pixelsPerUnit.y > 0) {
-    const float margin = WorldCanvas::kScreenMargin * Canvas::PixelsPerDesignPixel();
-    const Box seen = own.Moved(place).Transformed(toPixels), inside = room.Transformed(toPixels);
-    const Vec2 step = Service<Canvases>().ClearOfPanels(seen, inside.Grown(-margin), margin);
-    place = glm::clamp(place + step / pixelsPerUnit, lowest, highest);
-  }
-  Self().SetLocalPosition({place, Self().LocalPosition().z});
+  Self().SetLocalPosition({glm::clamp(place, lowest, highest), Self().LocalPosition().z});
+}
+
+void Rect::SetAbsent(bool isAbsent) {
+  if (std::exchange(absent, isAbsent) != isAbsent) MarkLayoutDirty();
 }
 
 void Rect::SetSizeDelta(Vec2 delta) {

@@ -49,9 +49,17 @@ class Rect : public Component {
   void SetAnchoredPosition(Vec2 position);
 
   /// Puts it over a point of the screen, moved by `offset` in its parent's units, and keeps it wholly inside its
-  /// parent and clear of the panels over the game (`HeadsUpPanel`): a button that follows something in the world
-  /// stays whole and tappable when that thing nears an edge or a panel.
+  /// parent: a button that follows something in the world stays whole when that thing nears an edge. To keep it clear
+  /// of the panels over the game as well, pin it through `Canvases::PinOver`.
   void PinOver(Vec2 pixel, Vec2 offset = {0, 0});
+  /// Moves it by so many pixels of the screen, and keeps it wholly inside its parent.
+  void MoveOnScreen(Vec2 pixels);
+
+  /// Whether it is part of this game at all. One that is not, as a button of another edition's feature, is hidden
+  /// for good and takes no place in a row, column or grid, which deals out its lines as though it were not there;
+  /// one that is only hidden keeps its place among their lines.
+  bool IsAbsent() const { return absent; }
+  void SetAbsent(bool isAbsent);
 
   /// What it adds to the span between its anchors: its size, unless it is stretched.
   Vec2 SizeDelta() const { return size; }
@@ -101,6 +109,8 @@ class Rect : public Component {
 
   Box Anchors() const;
   Rect* ParentRect() const;
+  /// Puts its pivot at a point of its parent, as near as keeps it wholly inside.
+  void PlaceInParent(Vec2 place);
   Widget* Arranger() const;
   Box RoomIn(const Rect& parent) const;
   Box AnchoredPlace(const Rect& parent, bool measures) const;
@@ -124,6 +134,7 @@ class Rect : public Component {
   Vec2 home{0, 0};  ///< Where the pivot lies in the parent at an anchored position of zero.
   Ref<Object> placedIn;
   bool isMirrored = false;
+  bool absent = false;
 
   BIND_FIELDS(anchor, anchors, pivot, size, margin, fit, least, most, safe, grow, free, mirror)
 };

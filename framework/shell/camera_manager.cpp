@@ -8,7 +8,6 @@
 #include "engine/render/screen.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvases.h"
-#include "engine/ui/heads_up_panel.h"
 #include "framework/registry/service_locator.h"
 #include "game/progression/buildings/building_place_manager.h"
 #include "game/simulation/player/player.h"
@@ -32,7 +31,6 @@ constexpr float kPlaceHalf = 0.9f;  ///< Half the side of the pad that marks a p
 constexpr float kPointerHalf = 0.35f, kPointerHeight = 2.4f;  ///< The lesson's pointer that stands on it.
 constexpr float kPlayerHalf = 0.3f, kPlayerHeight = 2.2f;     ///< The figure, and a little room about it.
 constexpr float kTrailHalf = 0.4f;                            ///< Half the width of the guide line.
-constexpr float kScreenMargin = 8;                            ///< Pixels kept from the screen's edge.
 constexpr int kSteps = 40;  ///< Places tried for the player on the screen, across each way, less one.
 /// The best places of the player along whose way a framing looks, at most, before it settles for less.
 constexpr int kWayLooks = 96;
@@ -165,19 +163,11 @@ CameraManager::Framing CameraManager::FramingOffset() {
   };
   if (std::ranges::any_of(notWhile, [&](const Ref<Object>& panel) { return shows(*panel); })) return {};
   const engine::Camera& camera = *cam;
-  covered.clear();
   engine::Canvases& canvases = engine::Service<engine::Canvases>();
-  canvases.UpdateScreen();  // The lesson's note may have a new text since the last picture, or none was drawn.
-  for (Object* panel : canvases.Panels()) engine::AddWhatIsDrawn(*panel, covered);
-  const auto isCovered = [&](const Box& box) {
-    for (const Box& panel : covered) {
-      if (Meets(box, panel)) return true;
-    }
-    return false;
-  };
+  const auto isCovered = [&](const Box& box) { return !canvases.IsClear(box); };
 
   const Vec2 screen = engine::Service<engine::Screen>().Size(), middle = screen / 2.0f;
-  const Box whole{{0, 0}, screen}, room{Vec2(kScreenMargin), screen - kScreenMargin};
+  const Box whole{{0, 0}, screen}, room = canvases.ClearRoom();
   const Vec3 from = player->PlayerTransform().Position(), to = framedPlace->Position();
   const Vec2 toPlace = Vec2(camera.WorldToScreen(to)) - Vec2(camera.WorldToScreen(from));
   const float distance = glm::length(toPlace);
@@ -200,7 +190,7 @@ CameraManager::Framing CameraManager::FramingOffset() {
   // Far off, the player stands this share of the way from the middle to the edge, on the side away from the place.
   float reach = std::numeric_limits<float>::max();
   for (const int axis : {0, 1}) {
-    if (std::abs(heading[axis]) > 0) reach = std::min(reach, (middle[axis] - kScreenMargin) / std::abs(heading[axis]));
+    if (std::abs(heading[axis]) > 0) reach = std::min(reach, (middle[axis] - room.min[axis]) / std::abs(heading[axis]));
   }
   const Vec2 leanedFrom = middle - heading * (kFarLean * (distance > 0 ? reach : 0));
 

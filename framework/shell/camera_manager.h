@@ -127,8 +127,6 @@ class CameraManager : public Component {
   float poseSize = 0;
   CameraSettingsType pose = CameraSettingsType::Default;
   OptionalRef<Object> framedPlace;
-  /// What the heads-up panels (engine::HeadsUpPanel) draw, gathered afresh at each framing; kept for its room.
-  std::vector<engine::Box> covered;
   Vec3 framing = kZero;             ///< How far the camera is moved across, on its way to the framing offset.
   Framing wantedFraming;            ///< As last worked out.
   bool touringFramedPlace = false;  ///< A tour has come to the lesson's place, and is not back yet.

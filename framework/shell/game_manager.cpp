@@ -37,12 +37,9 @@ void GameManager::OnFirstRun() {
   const bool regionBound = ServerManager::LocalIp->iran;
   for (const Ref<Object>& object : enUI) {
     object->SetActive(regionBound);
-    // Nor do they keep a place in a line that they never show in, so that the heads-up buttons of the other edition
-    // are dealt out into their columns as though these were not there.
-    if (auto* rect = object->TryGet<engine::Rect>(); rect && !regionBound && !rect->free) {
-      rect->free = true;
-      rect->MarkLayoutDirty();
-    }
+    // The other edition has none of these: they keep no place in its heads-up columns, which deal out its own
+    // buttons as though these were not there.
+    if (auto* rect = object->TryGet<engine::Rect>()) rect->SetAbsent(!regionBound);
   }
 }
 

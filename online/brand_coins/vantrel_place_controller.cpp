@@ -2,6 +2,7 @@
 
 #include "engine/motion/clip_player.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvases.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "framework/device/analytics_manager.h"
@@ -189,7 +190,7 @@ void VantrelPlaceController::OnDialogClose() {
 void VantrelPlaceController::OnLateFrame() {
   if (!openDialogButton->IsActiveInScene()) return;
   const Vec3 screen = Locate<UIManager>()->MainCamera->WorldToScreen(openDialogButtonPoint->Position());
-  engine::Rect::Of(*openDialogButton).PinOver(Vec2(screen));
+  engine::Service<engine::Canvases>().PinOver(engine::Rect::Of(*openDialogButton), Vec2(screen));
 }
 
 void VantrelPlaceController::OnDestroyItem() {

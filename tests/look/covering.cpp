@@ -9,6 +9,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/inspection.h"
@@ -123,7 +124,7 @@ std::vector<std::string> RunsOutOfItsLine(Object& dialog) {
     const Object* line = object.Parent();
     const auto* rect = object.TryGet<engine::Rect>();
     const auto* layout = line ? line->TryGet<engine::Layout>() : nullptr;
-    if (!rect || rect->free || !layout || !layout->IsLive() || !object.IsActiveInScene()) return;
+    if (!rect || rect->free || rect->IsAbsent() || !layout || !layout->IsLive() || !object.IsActiveInScene()) return;
     // A list reaches into the padding around it, so that its rows line up with what lies above and below it.
     if (object.TryGet<engine::ScrollView>()) return;
     // Where the line put it, in the line's own units: a chosen tile that code makes larger keeps its place.
@@ -161,6 +162,66 @@ std::vector<std::string> CoversOver(Object& dialog) {
     }
   });
   return faults;
+}
+
+bool MustBeRead(const Object& object) {
+  if (!object.TryGet<engine::WorldCanvas>()) return false;
+  const std::string path = object.Path();
+  return std::ranges::any_of(kMustBeRead, [&](const char* end) { return path.ends_with(end); });
+}
+
+std::vector<std::pair<std::string, engine::Box>> ButtonsAndCounters() {
+  std::vector<std::pair<std::string, engine::Box>> found;
+  for (const auto& [rect, pixels] : engine::ShownWidgets()) {
+    Object& object = rect->Self();
+    const std::string path = object.Path();
+    if ((path.starts_with("/Canvas/Counters/") || path.starts_with("/Canvas/Main/Hud/Menu/") ||
+         path.starts_with("/Canvas/Main/Hud/Brand Room/")) &&
+        (object.TryGet<engine::Image>() || object.TryGet<engine::Label>())) {
+      found.emplace_back(path, pixels);
+    }
+  }
+  return found;
+}
+
+namespace {
+
+/// Pixels that a box may reach past the screen's edge or into another by rounding.
+constexpr float kRounding = 0.5f;
+
+std::string Print(const engine::Box& box) {
+  return fmt::format("[{:.0f}, {:.0f} to {:.0f}, {:.0f}]", box.min.x, box.min.y, box.max.x, box.max.y);
+}
+
+}  // namespace
+
+std::string WhatSpoils(Object& sign, const std::vector<engine::ShownWidget>& shown,
+                       const std::vector<std::pair<std::string, engine::Box>>& panels) {
+  const engine::Box screen{{0, 0}, engine::Service<engine::Screen>().Size()};
+  std::vector<std::pair<std::string, engine::Box>> parts{{"it", sign.Get<engine::Rect>().PixelBox()}};
+  for (const auto& [rect, pixels] : shown) {
+    auto* label = rect->Self().TryGet<engine::Label>();
+    if (!label || label->Text().empty() ||
+        rect->Self().FindAbove<engine::WorldCanvas>() != sign.TryGet<engine::WorldCanvas>()) {
+      continue;
+    }
+    // The ink of the words, as they are laid out: the sign's box may be narrower than they are.
+    const engine::Box local = rect->LocalBox();
+    const engine::Box ink =
+        engine::Box::Around(local.Center(), label->Layout().extent).Transformed(rect->LocalToPixels());
+    parts.emplace_back(fmt::format("its \"{}\"", label->Text()), ink);
+  }
+  for (const auto& [what, box] : parts) {
+    if (box.Within(screen.Grown(kRounding)) != box) {
+      return fmt::format("{} {} is cut at the screen's edge", what, Print(box));
+    }
+    for (const auto& [path, panel] : panels) {
+      if (!box.Grown(-kRounding).Within(panel).IsEmpty()) {
+        return fmt::format("{} {} lies under {} {}", what, Print(box), path, Print(panel));
+      }
+    }
+  }
+  return "";
 }
 
 void StoreEveryCityHalfBuilt() {

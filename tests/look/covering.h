@@ -1,7 +1,11 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "engine/core/box.h"
+#include "engine/ui/inspection.h"
 
 namespace engine {
 class Object;
@@ -34,6 +38,28 @@ std::vector<std::string> OverlapsWithin(engine::Object& dialog);
 /// Where a row, column or grid of the dialog has more to lay out than it has room for: a child of it that runs out of
 /// it, and so lies off its place, over its neighbours or beyond its card.
 std::vector<std::string> RunsOutOfItsLine(engine::Object& dialog);
+
+/// The ends of the paths of the signs and bubbles that a player must read wherever their place is on the screen.
+constexpr const char* kMustBeRead[] = {
+    "/Kiosk/Display",             // The brand-coin kiosk's tank and yield.
+    "/No Machine",                // A counter's customer waits for a free machine.
+    "/Breakdown/Broken/Warning",  // A machine has broken down.
+    "/Problem",                   // A customer's call or sleep.
+    "/Order/Bubble",              // What the customer at a counter wants.
+};
+
+/// Whether the object is one of the signs that must be read, by its path.
+bool MustBeRead(const engine::Object& object);
+
+/// The counters at the top and the columns of buttons, as the player sees them: each picture and text that they draw,
+/// by its path, in pixels from the lower left of the screen.
+std::vector<std::pair<std::string, engine::Box>> ButtonsAndCounters();
+
+/// What is wrong with a sign as it stands now: it, or the ink of a text on it, is cut by the screen's edge or lies
+/// under one of the panels. Empty when it is whole and clear.
+/// `shown`: the widgets as `ShownWidgets` gives them now.
+std::string WhatSpoils(engine::Object& sign, const std::vector<engine::ShownWidget>& shown,
+                       const std::vector<std::pair<std::string, engine::Box>>& panels);
 
 /// More cities than the game has: a look test goes through them until the game lacks one.
 constexpr int kMostCities = 6;

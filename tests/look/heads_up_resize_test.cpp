@@ -144,7 +144,7 @@ TEST_F(HeadsUpAfterResize, EachButtonKeepsItsColumnWhileAnotherComesOrGoes) {
       // What the edition never shows takes no place in it.
       std::vector<Object*> buttons;
       for (Object* button : menu.Children()) {
-        if (!button->Get<engine::Rect>().free) buttons.push_back(button);
+        if (!button->Get<engine::Rect>().IsAbsent()) buttons.push_back(button);
       }
       const auto columns = [&] {  // The middle of each shown button across the screen, by name.
         engine::UpdateLayout();

@@ -1,6 +1,7 @@
 #include "game/progression/building_skins/building_skin_manager.h"
 
 #include "engine/render/camera.h"
+#include "engine/ui/canvases.h"
 #include "engine/ui/rect.h"
 #include "framework/registry/service_locator.h"
 #include "framework/shell/camera_manager.h"
@@ -40,7 +41,8 @@ void BuildingSkinManager::OnPhysicsStep() {
 
 void BuildingSkinManager::PlaceButton() {
   const Vec3 screen = mainCamera->WorldToScreen(buildingPlaceController->buildingSkinController->Self().Position());
-  engine::Rect::Of(*openSkinDialogButtonObject).PinOver(Vec2(screen), buttonPositionOffset);
+  engine::Service<engine::Canvases>().PinOver(engine::Rect::Of(*openSkinDialogButtonObject), Vec2(screen),
+                                              buttonPositionOffset);
 }
 
 void BuildingSkinManager::OnClickShowBuildingSkinDialog() {

@@ -1,4 +1,5 @@
 #include "engine/render/screen.h"
+#include "engine/ui/canvases.h"
 #include "engine/ui/label.h"
 #include "tests/engine/ui/interface_fixture.h"
 
@@ -61,22 +62,27 @@ TEST_F(Layouts, APinnedButtonFollowsItsPointAndStaysWhollyOnTheScreen) {
   }
 }
 
-// A pinned button steps out from under the panels over the game, by the same margin as a sign, to the nearest place
-// that is clear, so that it is seen and tapped whole.
+// A button pinned where the screen is clear steps out from under the panels over the game, by the same margin as a
+// sign, to the nearest place that is clear, so that it is seen and tapped whole; one pinned plainly stays on its point.
 TEST_F(Layouts, APinnedButtonStandsClearOfThePanelsOverTheGame) {
   Show(R"({name: Note, at: [20, -20], Rect: {anchor: TopLeft, size: [300, 100]}, Image: {}, HeadsUpPanel: {}},
           {name: Pin, Rect: {anchor: Center, size: 64, free: true}})");
   Rect& pin = Find<Rect>("/Canvas/Pin");
-  pin.PinOver({200, 850});  // Under the note, which reaches from 20 to 320 across and from 840 to 940 up.
+  Canvases& canvases = Service<Canvases>();
+  canvases.PinOver(pin, {200, 850});  // Under the note, which reaches from 20 to 320 across and from 840 to 940 up.
   RunFrames(1);
   EXPECT_THAT(Pixels("Pin"), IsAt(168, 768, 64, 64));  // Below it, 8 pixels clear.
-  pin.PinOver({200, 600});
+  canvases.PinOver(pin, {200, 600});
   RunFrames(1);
   EXPECT_THAT(Pixels("Pin"), IsAt(168, 568, 64, 64));  // Where it is clear already, where its point is.
+  pin.PinOver({200, 850});
+  RunFrames(1);
+  EXPECT_THAT(Pixels("Pin"), IsAt(168, 818, 64, 64));
 }
 
 // A display in the world that must be read slides in from the edge while its place is on the screen, with a margin,
-// and goes off with the world once its place has; another is left where the world puts it.
+// and shrinks away there once its place has gone beyond the edge, to nothing at its own width beyond; another is left
+// where the world puts it.
 TEST_F(Layouts, AWorldCanvasThatKeepsOnTheScreenIsSeenWholeWhileItsPlaceIsOnIt) {
   Show("", R"(
 - {name: Eye, Camera: {size: 5}}
@@ -89,14 +95,17 @@ TEST_F(Layouts, AWorldCanvasThatKeepsOnTheScreenIsSeenWholeWhileItsPlaceIsOnIt) 
     return Find<Rect>("/" + name).PixelBox();
   };
   const std::tuple<Vec3, float, float> cases[] = {
-      {{0, 0, 5}, 174, 432},       // In the middle.
-      {{2.5, 0, 5}, 340, 432},     // Its place is near the right edge.
-      {{3.3125, 0, 5}, 388, 432},  // Its place is half a unit beyond it.
-      {{-2.5, 4.8, 5}, 8, 856},    // Near the top left corner.
+      {{0, 0, 5}, 174, 432},     // In the middle.
+      {{2.5, 0, 5}, 340, 432},   // Its place is near the right edge.
+      {{-2.5, 4.8, 5}, 8, 856},  // Near the top left corner.
   };
   for (const auto& [place, left, bottom] : cases) {
     EXPECT_THAT(pixelsAt("Sign", place), IsAt(left, bottom, 192, 96)) << place.x << ", " << place.y;
   }
+  // Its place half a unit beyond the right edge: a quarter of its width, so a quarter smaller, and whole at the edge.
+  EXPECT_THAT(pixelsAt("Sign", {3.3125, 0, 5}), IsAt(388, 444, 144, 72));
+  EXPECT_TRUE(pixelsAt("Sign", {4.8125, 0, 5}).IsEmpty());
+  EXPECT_THAT(pixelsAt("Sign", {0, 0, 5}), IsAt(174, 432, 192, 96));  // Back, and whole again.
   EXPECT_THAT(pixelsAt("Plain", {2.5, 0, 5}), IsAt(414, 432, 192, 96));
 }
 
@@ -116,10 +125,10 @@ TEST_F(Layouts, AWorldCanvasThatKeepsOnTheScreenStandsClearOfThePanelsOverTheGam
     RunFrames(1);
     return Find<Rect>("/Sign").PixelBox();
   };
-  EXPECT_THAT(pixelsWithItsPlaceAt({540, 960}), IsAt(270, 806, 192, 96));   // Left of the buttons, under the counters.
-  EXPECT_THAT(pixelsWithItsPlaceAt({540, 1008}), IsAt(270, 854, 192, 96));  // Half a unit above: on with its place.
-  EXPECT_THAT(pixelsWithItsPlaceAt({500, 700}), IsAt(270, 652, 192, 96));   // Its place under the buttons.
-  EXPECT_THAT(pixelsWithItsPlaceAt({0, 480}), IsAt(8, 432, 192, 96));       // Over the faded panel.
+  EXPECT_THAT(pixelsWithItsPlaceAt({540, 960}), IsAt(270, 806, 192, 96));  // Left of the buttons, under the counters.
+  EXPECT_THAT(pixelsWithItsPlaceAt({540, 1008}), IsAt(366, 854, 96, 48));  // Half a unit above: half its size.
+  EXPECT_THAT(pixelsWithItsPlaceAt({500, 700}), IsAt(270, 652, 192, 96));  // Its place under the buttons.
+  EXPECT_THAT(pixelsWithItsPlaceAt({0, 480}), IsAt(8, 432, 192, 96));      // Over the faded panel.
 
   Find("/Canvas/Counters").SetActive(false);
   EXPECT_THAT(pixelsWithItsPlaceAt({540, 960}), IsAt(270, 856, 192, 96));
