@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,14 @@ std::vector<std::string> OverlapsWithin(engine::Object& dialog);
 /// Where a row, column or grid of the dialog has more to lay out than it has room for: a child of it that runs out of
 /// it, and so lies off its place, over its neighbours or beyond its card.
 std::vector<std::string> RunsOutOfItsLine(engine::Object& dialog);
+
+/// A wait's condition: whether the heads-up display stands as it stood when last asked, every widget of it in the same
+/// place at the same size and opacity. A counter that bumps or a panel that slides or fades keeps it from resting. The
+/// first call answers false.
+std::function<bool()> HeadsUpRests();
+
+/// Whether any gain (money, gems, stars) is still flying to its counter, or has been sent and is about to.
+bool AnyGainFlying();
 
 /// More cities than the game has: a look test goes through them until the game lacks one.
 constexpr int kMostCities = 6;

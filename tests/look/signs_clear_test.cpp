@@ -39,6 +39,8 @@ constexpr const char* kMustBeRead[] = {
 
 /// Pixels that a box may reach past the screen's edge or into another by rounding.
 constexpr float kRounding = 0.5f;
+/// Seconds in which a counter that bumped as the scene came has long come to rest.
+constexpr double kLongestBump = 3;
 
 std::string Print(const Box& box) {
   return fmt::format("[{:.0f}, {:.0f} to {:.0f}, {:.0f}]", box.min.x, box.min.y, box.max.x, box.max.y);
@@ -132,7 +134,7 @@ TEST_F(SignsClear, ASignOrBubbleWhosePlaceIsOnTheScreenStandsWholeAndClearOfTheH
       for (const Shape& shape : kShapes) {
         world.Service<engine::Screen>().Resize(shape.width, shape.height);
         Play();
-        RunSeconds(1.1);  // Counters that bumped as the scene came have come to rest.
+        ASSERT_TRUE(RunUntil(HeadsUpRests(), kLongestBump)) << "the heads-up panels did not come to rest";
         const std::string where = fmt::format("city {} in {} at {}", city, EnumName(locale), shape.name);
         const std::vector<Object*> signs = SignsToRead();
         const auto panels = Panels();

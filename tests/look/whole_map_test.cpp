@@ -26,7 +26,8 @@ constexpr Shape kTallPhones[] = {{"1440x3200", 1440, 3200}, {"1080x2340", 1080, 
 constexpr const char* kMapButton = "/Canvas/Main/Hud/Menu/Map";
 constexpr const char* kRig = "/World Map/Camera Rig";
 constexpr const char* kLoadingOverlay = "/Loading Page/Overlay";
-constexpr int kMostFramesToSettle = 600, kStillFrames = 3;
+constexpr double kLongestWait = 10;  ///< Seconds for the map to open, or its camera to come to rest.
+constexpr int kStillFrames = 3;
 
 struct Drawn {
   Vec2 lowest{1e9f}, highest{-1e9f};
@@ -54,8 +55,7 @@ struct WholeMap : test::OnlineStage {
   /// Opens the map as a player does, from its button, and waits for its camera to come to rest over the overview.
   void OpenMap() {
     finger.Tap(Find(kMapButton));
-    for (int frame = 0; frame < kMostFramesToSettle && !Find("/World Map").IsActiveInScene(); ++frame) RunFrames(1);
-    ASSERT_TRUE(Find("/World Map").IsActiveInScene()) << "the map did not open";
+    ASSERT_TRUE(RunUntil([&] { return Find("/World Map").IsActiveInScene(); }, kLongestWait)) << "the map did not open";
     Settle();
   }
 
@@ -65,7 +65,7 @@ struct WholeMap : test::OnlineStage {
     Vec3 last = Find(kRig).Position();
     float lastSize = camera.size;
     int still = 0;
-    for (int frame = 0; frame < kMostFramesToSettle && still < kStillFrames; ++frame) {
+    for (int frame = 0; frame < kLongestWait * engine::kFramesPerSecond && still < kStillFrames; ++frame) {
       RunFrames(1);
       const Vec3 now = Find(kRig).Position();
       const bool rests = glm::distance(now, last) < 1e-4f && camera.size == lastSize;
