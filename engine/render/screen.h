@@ -25,6 +25,12 @@ class Screen {
   Vec2 Size() const { return {width, height}; }
   float Aspect() const { return static_cast<float>(width) / static_cast<float>(height); }
 
+  /// How many times the height that a camera shows on a screen of the design's shape it must show here to hold the
+  /// design's width: 1 on a screen as wide as the design's or wider, more on a taller one.
+  float TallerThanDesign() const {
+    return std::max(1.0f, static_cast<float>(kDesignWidth) / static_cast<float>(kDesignHeight) / Aspect());
+  }
+
   /// The corners of the area that nothing covers.
   Vec2 SafeLowest() const { return {insets.left, insets.bottom}; }
   Vec2 SafeHighest() const { return Size() - Vec2(insets.right, insets.top); }

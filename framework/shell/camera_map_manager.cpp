@@ -1,6 +1,7 @@
 #include "framework/shell/camera_map_manager.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/ui/input.h"
 
 namespace pelmora {
@@ -33,7 +34,7 @@ Vec3 CameraMapManager::GetWordPosition() const {
 
 engine::Tween CameraMapManager::ZoomTo(float size) {
   zoomTween.Kill();
-  zoomTween = engine::tween::Field(*currentCamera, currentCamera->size, size, kZoomSeconds);
+  zoomTween = engine::tween::Field(*this, viewSize, size, kZoomSeconds);
   return zoomTween;
 }
 
@@ -41,6 +42,8 @@ void CameraMapManager::GlideTo(Vec3 target) {
   targetPosition = target;
   activeMove = true;
 }
+
+void CameraMapManager::OnBound() { viewSize = zoomOutSize; }
 
 void CameraMapManager::OnFrame() {
   if (!activeMove) return;
@@ -53,6 +56,7 @@ void CameraMapManager::OnFrame() {
 }
 
 void CameraMapManager::OnLateFrame() {
+  currentCamera->size = viewSize * Service<engine::Screen>().TallerThanDesign();
   if (activeTask || activeMove) {
     startDrag = false;
     return;

@@ -9,7 +9,8 @@ class Camera;
 
 namespace pelmora {
 
-/// The camera of the world map: the player drags it about within a rectangle, and the map zooms and glides it.
+/// The camera of the world map: the player drags it about within a rectangle, and the map zooms and glides it. Its
+/// sizes are those of a screen of the design's shape: a taller screen sees as wide, and more above and below.
 class CameraMapManager : public Component {
  public:
   /// A close view of a point. It cannot be dragged until a ZoomOut or ShowTarget has completed.
@@ -23,6 +24,7 @@ class CameraMapManager : public Component {
   Vec3 GetWordPosition() const;
 
  private:
+  void OnBound() override;
   void OnFrame() override;
   void OnLateFrame() override;
 
@@ -38,6 +40,7 @@ class CameraMapManager : public Component {
   bool activeTask = false;  ///< A zoom is under way or a close view is open.
   bool activeMove = false;
   Vec3 targetPosition = kZero;
+  float viewSize = 0;  ///< The orthographic size on a screen of the design's shape, which the zooms tween.
   engine::Tween zoomTween;
   bool startDrag = false;
 

@@ -1,6 +1,7 @@
 #include "platform/http/http_client.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #include "engine/scene/guard.h"
@@ -65,8 +66,10 @@ void HttpClient::Deliver() {
     if (due.isHeld) {
       due.transfer->response = {.status = 0, .body = {}, .failure = kTimedOut};
     } else if (due.dueFrame) {
+      const auto start = std::chrono::steady_clock::now();
       Thread().Start(due.transfer);
       due.transfer->isDone.wait(false);
+      secondsWaited += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     engine::Guarded([&] { due.onEnd(due.transfer->response); });
   }

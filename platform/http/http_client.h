@@ -37,6 +37,10 @@ class HttpClient : public engine::Tracked {
   /// through again; those sent while it lasted hang on until their timeout.
   void Hold(bool held);
 
+  /// In simulated time, the seconds of the wall clock that frames have stood waiting for the server so far. A device's
+  /// frames never wait (the transfer runs beside them), so a meter of the game's own frame times leaves this out.
+  double SecondsWaitedForServer() const { return secondsWaited; }
+
  private:
   struct Pending {
     RequestId id;
@@ -55,6 +59,7 @@ class HttpClient : public engine::Tracked {
   RequestId lastId = 0;
   bool isSimulated = false;
   bool isHolding = false;
+  double secondsWaited = 0;
 };
 
 }  // namespace platform

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <stdexcept>
 
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/inspection.h"
@@ -222,6 +225,48 @@ std::string WhatSpoils(Object& sign, const std::vector<engine::ShownWidget>& sho
     }
   }
   return "";
+}
+
+std::function<bool()> HeadsUpRests() {
+  struct Seen {
+    std::string path;
+    engine::Box place;
+    float opacity;
+
+    bool operator==(const Seen& other) const {
+      return path == other.path && place.min == other.place.min && place.max == other.place.max &&
+             opacity == other.opacity;
+    }
+  };
+  return [last = std::optional<std::vector<Seen>>()]() mutable {
+    std::vector<Seen> now;
+    for (const auto& [rect, pixels] : engine::ShownWidgets()) {
+      Object& object = rect->Self();
+      std::string path = object.Path();
+      if (!path.starts_with("/Canvas/")) continue;
+      float opacity = 1;
+      for (const Object* above = &object; above; above = above->Parent()) {
+        if (const auto* group = above->TryGet<engine::CanvasGroup>()) opacity *= group->alpha;
+      }
+      now.push_back({std::move(path), rect->PixelBox(), opacity});
+    }
+    const bool rests = last && *last == now;
+    last = std::move(now);
+    return rests;
+  };
+}
+
+bool AnyGainFlying() {
+  Object* gains = engine::World::Current().Root().Find("/Currency Particles");
+  if (!gains) throw std::runtime_error("the scene has no /Currency Particles");
+  bool flying = false;
+  gains->ForEachBelow([&](Object& object) {
+    // A burst that has been asked for but not yet made is on its way too.
+    if (const auto* particles = object.TryGet<engine::ParticleSystem>(); particles && particles->IsPlaying()) {
+      flying = true;
+    }
+  });
+  return flying;
 }
 
 void StoreEveryCityHalfBuilt() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,6 +61,14 @@ std::vector<std::pair<std::string, engine::Box>> ButtonsAndCounters();
 /// `shown`: the widgets as `ShownWidgets` gives them now.
 std::string WhatSpoils(engine::Object& sign, const std::vector<engine::ShownWidget>& shown,
                        const std::vector<std::pair<std::string, engine::Box>>& panels);
+
+/// A wait's condition: whether the heads-up display stands as it stood when last asked, every widget of it in the same
+/// place at the same size and opacity. A counter that bumps or a panel that slides or fades keeps it from resting. The
+/// first call answers false.
+std::function<bool()> HeadsUpRests();
+
+/// Whether any gain (money, gems, stars) is still flying to its counter, or has been sent and is about to.
+bool AnyGainFlying();
 
 /// More cities than the game has: a look test goes through them until the game lacks one.
 constexpr int kMostCities = 6;

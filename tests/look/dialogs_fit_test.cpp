@@ -67,11 +67,13 @@ namespace {
 
 using engine::Object;
 
-/// Seconds in which the stars of a level-up have reached their counter.
-constexpr double kStarsFlight = 2;
+/// Seconds in which the stars of a level-up have long reached their counter, the heads-up display swapped its panels
+/// for those of a room that the player walks into, or the camera come to a place: a wait for any that takes longer
+/// fails.
+constexpr double kLongestWait = 5;
 
-/// Seconds in which the heads-up display has swapped its panels for those of a room that the player walks into.
-constexpr double kHeadsUpSwap = 1;
+/// Seconds in which a claimed level's reward has flown to its counter and the queue's next dialog has opened.
+constexpr double kClaimSettles = 2;
 
 /// One answer that serves every list that the server or the store fills, with long entries: news, missions, prizes,
 /// the catalogue, the leaderboards and the friends.
@@ -358,13 +360,14 @@ struct DialogsFit : test::OnlineStage {
          [this] {
            Locate<PlayerLevelManager>()->AddXp(1'000);
            Show(Find("/Level Up/Dialog"));
-           RunSeconds(kStarsFlight);
+           ASSERT_TRUE(RunUntil(AnyGainFlying, kLongestWait)) << "the level's stars did not fly";
+           ASSERT_TRUE(RunUntil([] { return !AnyGainFlying(); }, kLongestWait)) << "the level's stars did not land";
          },
          // Claimed, for a reward that is not would be offered again over every dialog of the next load; its gems fly
          // to their counter before anything else opens.
          [this] {
            Find<LevelUpDialog>("/Level Up/Dialog").EarnRewards();
-           RunSeconds(kStarsFlight);
+           RunSeconds(kClaimSettles);
          }},
     };
   }
@@ -478,10 +481,10 @@ struct DialogsFit : test::OnlineStage {
           }
           Locate<Player>()->GoTo(place->Position());
           const Object& camera = Locate<CameraManager>()->Self();
-          for (int frame = 0; frame < 600 && glm::distance(camera.Position(), place->Position()) > 0.01f; ++frame) {
-            RunFrames(1);
-          }
-          RunSeconds(kHeadsUpSwap);
+          ASSERT_TRUE(
+              RunUntil([&] { return glm::distance(camera.Position(), place->Position()) <= 0.01f; }, kLongestWait))
+              << "the camera did not come to " << place->Path();
+          ASSERT_TRUE(RunUntil(HeadsUpRests(), kLongestWait)) << "the heads-up display did not come to rest";
           if (!shots.empty()) Shoot(pass.ShotName(place->Path()));
           ASSERT_TRUE(display.IsActiveInScene()) << display.Path() << " is not shown in " << where;
           pass.Report(FaultsWithin(display));

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/render/particle_system.h"
 #include "framework/shell/check_internet_connection.h"
 #include "game/progression/level/level_up_dialog.h"
 #include "game/progression/level/player_level_manager.h"
@@ -12,21 +11,11 @@ namespace {
 
 using testing::IsEmpty;
 
-/// Seconds in which a burst of gains has reached its counter.
-constexpr double kFlight = 2.5;
+/// Seconds in which a burst of gains has long reached its counter, or a dialog come: a wait for either that takes
+/// longer fails.
+constexpr double kLongestFlight = 5;
 
-struct FlightsOverOffline : test::OnlineStage {
-  /// Whether any gain is still flying to its counter.
-  bool AnyFlying() {
-    bool flying = false;
-    Find("/Currency Particles").ForEachBelow([&](engine::Object& object) {
-      if (auto* particles = object.TryGet<engine::ParticleSystem>(); particles && !particles->Particles().empty()) {
-        flying = true;
-      }
-    });
-    return flying;
-  }
-};
+struct FlightsOverOffline : test::OnlineStage {};
 
 // The connection drops just as a level's reward is claimed. Game time stops behind the offline dialog, but what the
 // claim sent flying lands rather than stand frozen over the dialog's text and button; and what it carries is in the
@@ -34,26 +23,30 @@ struct FlightsOverOffline : test::OnlineStage {
 TEST_F(FlightsOverOffline, AClaimedRewardLandsWhileTheOfflineDialogStopsTheGame) {
   Play();
   Locate<PlayerLevelManager>()->AddXp(1'000);
-  RunSeconds(kFlight);  // Its stars fly first, and the dialog comes.
-  ASSERT_TRUE(Find("/Level Up/Dialog").IsActiveInScene()) << "no level-up to claim";
+  // Its stars fly first, and the dialog comes.
+  ASSERT_TRUE(RunUntil([&] { return Find("/Level Up/Dialog").IsActiveInScene(); }, kLongestFlight))
+      << "no level-up to claim";
   const int64_t moneyBefore = Money(), gemsBefore = Gems();
 
   Find<LevelUpDialog>("/Level Up/Dialog").EarnRewards();
   device.handset.isOnline = false;
-  ASSERT_TRUE(AnyFlying()) << "the claim sent nothing flying";
+  ASSERT_TRUE(AnyGainFlying()) << "the claim sent nothing flying";
   const int64_t money = Money(), gems = Gems();
   EXPECT_GT(money + gems, moneyBefore + gemsBefore) << "the claim paid nothing";
 
-  RunSeconds(kFlight);
   engine::Object& dialog = Find("/Offline/Dialog");
+  ASSERT_TRUE(RunUntil([&] { return dialog.IsActiveInScene(); }, kLongestFlight)) << "the offline dialog did not come";
+  ASSERT_EQ(world.clock.Scale(), 0) << "game time goes on behind the offline dialog";
+  EXPECT_TRUE(RunUntil([&] { return !AnyGainFlying(); }, kLongestFlight)) << "the gains have not landed";
   ASSERT_TRUE(dialog.IsActiveInScene());
   ASSERT_EQ(world.clock.Scale(), 0) << "game time goes on behind the offline dialog";
   EXPECT_THAT(CoversOver(dialog), IsEmpty());
-  EXPECT_FALSE(AnyFlying()) << "the gains have not landed";
 
   device.handset.isOnline = true;
   Find<CheckInternetConnection>("/Offline").CheckInternet();
-  RunSeconds(kFlight);
+  ASSERT_TRUE(RunUntil([&] { return !dialog.IsActiveInScene() && world.clock.Scale() == 1; }, kLongestFlight))
+      << "the game did not go on once the connection was back";
+  RunFrames(2);
   EXPECT_EQ(Money(), money);
   EXPECT_EQ(Gems(), gems);
 

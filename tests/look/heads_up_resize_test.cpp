@@ -25,8 +25,9 @@ namespace {
 using engine::Box;
 using engine::Object;
 
-/// Seconds in which the heads-up display has swapped its panels for those of the brand-coin room, or back.
-constexpr double kSwap = 1.1;
+/// Seconds in which the heads-up display has long swapped its panels for those of the brand-coin room, or back: a wait
+/// for it that takes longer fails.
+constexpr double kLongestSwap = 4;
 
 /// Where each widget of the heads-up display lies on the screen, by its path.
 using Places = std::map<std::string, Box>;
@@ -49,13 +50,14 @@ struct HeadsUpAfterResize : test::OnlineStage {
   Views Look() {
     UIManager& ui = *Locate<UIManager>();
     Views views;
-    RunSeconds(kSwap);  // Counters that bumped as the scene came have come to rest.
+    // Counters that bumped as the scene came have come to rest, and the room's panels have swapped.
+    EXPECT_TRUE(RunUntil(HeadsUpRests(), kLongestSwap)) << "the heads-up display did not come to rest";
     views.outside = HeadsUp();
     ui.ChangeStateVantrelRoom(true);
-    RunSeconds(kSwap);
+    EXPECT_TRUE(RunUntil(HeadsUpRests(), kLongestSwap)) << "the room's panels did not come to rest";
     views.inRoom = HeadsUp();
     ui.ChangeStateVantrelRoom(false);
-    RunSeconds(kSwap);
+    EXPECT_TRUE(RunUntil(HeadsUpRests(), kLongestSwap)) << "the panels outside the room did not come to rest";
     views.backOutside = HeadsUp();
     return views;
   }

@@ -28,6 +28,9 @@ using engine::Object;
 using engine::Vec2;
 using engine::Vec3;
 
+/// Seconds in which a counter that bumped as the scene came has long come to rest.
+constexpr double kLongestBump = 3;
+
 struct SignsClear : test::OnlineStage {
   std::string shots = std::getenv("PELMORA_SHOTS") ? std::getenv("PELMORA_SHOTS") : "";
 
@@ -82,7 +85,7 @@ TEST_F(SignsClear, ASignOrBubbleWhosePlaceIsOnTheScreenStandsWholeAndClearOfTheH
       for (const Shape& shape : kShapes) {
         world.Service<engine::Screen>().Resize(shape.width, shape.height);
         Play();
-        RunSeconds(1.1);  // Counters that bumped as the scene came have come to rest.
+        ASSERT_TRUE(RunUntil(HeadsUpRests(), kLongestBump)) << "the heads-up panels did not come to rest";
         const std::string where = fmt::format("city {} in {} at {}", city, EnumName(locale), shape.name);
         const std::vector<Object*> signs = SignsToRead(where);
         const auto panels = ButtonsAndCounters();

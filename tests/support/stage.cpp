@@ -25,6 +25,14 @@ void Stage::RunFrames(int count) {
 
 void Stage::RunSeconds(double seconds) { RunFrames(static_cast<int>(std::lround(seconds * engine::kFramesPerSecond))); }
 
+bool Stage::RunUntil(const std::function<bool()>& condition, double mostSeconds) {
+  for (int frame = 0; frame < std::lround(mostSeconds * engine::kFramesPerSecond); ++frame) {
+    if (condition()) return true;
+    world.RunFrame();
+  }
+  return condition();
+}
+
 engine::Object& Stage::Find(std::string_view path) {
   engine::Object* found = world.Root().Find(path);
   if (!found) throw std::runtime_error(fmt::format("the scene has no {}", path));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/data/scenes.h"
@@ -22,6 +23,10 @@ class Stage {
 
   void RunFrames(int count);
   void RunSeconds(double seconds);
+
+  /// Runs frames until the condition holds, for at most that many seconds of frames. Answers whether it came: a test
+  /// asserts that, so that a wait for something that never comes fails.
+  [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double mostSeconds);
 
   /// Throws when there is no such object.
   engine::Object& Find(std::string_view path);

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "tools/bench/city_run.h"
 #include "tools/bench/crowd_run.h"
+#include "tools/bench/new_game.h"
 
 namespace {
 
@@ -37,15 +38,32 @@ void AddCity(CLI::App& app, bench::CityOptions& options) {
   city.callback([&options] { fmt::print("{}\n", bench::RunCity(options).Text()); });
 }
 
+void AddStart(CLI::App& app, bench::NewGameOptions& options) {
+  CLI::App& start = *app.add_subcommand("start", "A new player's first frames in the game scene.");
+  start.add_option("--language", options.locale, "en or fa")
+      ->transform(CLI::CheckedTransformer(
+          std::map<std::string, engine::Locale>{{"en", engine::Locale::en}, {"fa", engine::Locale::fa}}))
+      ->capture_default_str();
+  start.add_option("--seconds", options.seconds, "Game seconds of play after the start-up")
+      ->capture_default_str()
+      ->check(CLI::Range(0.0, 600.0));
+  start.add_option("--width", options.width)->capture_default_str();
+  start.add_option("--height", options.height)->capture_default_str();
+  start.add_option("--seed", options.seed)->capture_default_str();
+  start.callback([&options] { fmt::print("{}\n", bench::RunNewGame(options).ToJson().Text()); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   bench::CrowdOptions crowd;
   bench::CityOptions city;
+  bench::NewGameOptions start;
   CLI::App app("Measures the engine and the game, and prints one line of JSON.");
   app.require_subcommand(1);
   AddCrowd(app, crowd);
   AddCity(app, city);
+  AddStart(app, start);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

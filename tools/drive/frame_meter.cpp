@@ -6,6 +6,7 @@
 #include <new>
 
 #include "engine/scene/world.h"
+#include "platform/http/http_client.h"
 
 namespace {
 
@@ -31,9 +32,15 @@ int64_t AllocationsSoFar() { return allocationCount; }
 
 void FrameMeter::RunFrame(engine::World& world) {
   const int64_t allocatedBefore = allocationCount;
+  const auto& http = world.Service<platform::HttpClient>();
+  const double waitedBefore = http.SecondsWaitedForServer();
   const auto start = std::chrono::steady_clock::now();
   world.RunFrame();
-  const double took = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+  // The driver's requests reach the server in step with the frames, so that a run repeats; a device's frames do not
+  // wait for its answers.
+  const double waited = (http.SecondsWaitedForServer() - waitedBefore) * 1e6;
+  const double took =
+      std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() - waited;
   ++frames;
   allocations += allocationCount - allocatedBefore;
   microseconds += took;

@@ -20,7 +20,8 @@ inline constexpr bool kCountsAllocations = true;
 /// The heap allocations made on this thread so far, for measuring a stretch of the game's own work.
 int64_t AllocationsSoFar();
 
-/// Runs frames, and keeps count of the time and the allocations that they take.
+/// Runs frames, and keeps count of the time and the allocations that they take. The time is the wall clock's, less
+/// what a frame stood waiting for the server's answer in simulated time.
 class FrameMeter {
  public:
   void RunFrame(engine::World& world);
