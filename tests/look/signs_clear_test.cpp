@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include "engine/render/camera.h"
 #include "engine/render/picture.h"
@@ -28,8 +29,9 @@ using engine::Object;
 using engine::Vec2;
 using engine::Vec3;
 
-/// Seconds in which a counter that bumped as the scene came has long come to rest.
-constexpr double kLongestBump = 3;
+/// Seconds in which a counter that bumped as the scene came has long come to rest, and the first customers have come
+/// with their bubbles.
+constexpr double kLongestStart = 5;
 
 struct SignsClear : test::OnlineStage {
   std::string shots = std::getenv("PELMORA_SHOTS") ? std::getenv("PELMORA_SHOTS") : "";
@@ -49,6 +51,10 @@ struct SignsClear : test::OnlineStage {
     }
     RunFrames(1);
     return signs;
+  }
+
+  bool EveryKindIsThere() {
+    return std::ranges::all_of(kMustBeRead, [&](const char* end) { return FirstEndingIn(world.Root(), end); });
   }
 
   static Object* FirstEndingIn(Object& object, std::string_view end) {
@@ -85,8 +91,12 @@ TEST_F(SignsClear, ASignOrBubbleWhosePlaceIsOnTheScreenStandsWholeAndClearOfTheH
       for (const Shape& shape : kShapes) {
         world.Service<engine::Screen>().Resize(shape.width, shape.height);
         Play();
-        ASSERT_TRUE(RunUntil(HeadsUpRests(), kLongestBump)) << "the heads-up panels did not come to rest";
         const std::string where = fmt::format("city {} in {} at {}", city, EnumName(locale), shape.name);
+        // The first customers bring the bubbles, as the counters come to rest.
+        const std::function<bool()> rests = HeadsUpRests();
+        const auto ready = [&] { return rests() && EveryKindIsThere(); };
+        ASSERT_TRUE(RunUntil(ready, kLongestStart)) << where << ": the heads-up panels did not come to rest, or a kind "
+                                                    << "of sign never came";
         const std::vector<Object*> signs = SignsToRead(where);
         const auto panels = ButtonsAndCounters();
         ASSERT_FALSE(panels.empty()) << where;
