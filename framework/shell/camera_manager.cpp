@@ -149,21 +149,23 @@ void CameraManager::Glide() {
   const Vec3 anchor = withPlayer ? figure.Position() : targetTransform ? targetTransform->Position() : rig;
   if (!viewPlaced) {
     viewPlaced = true;
-    view.Rest(anchor);
     lean.Rest(wantedFraming.offset);
-    lastAnchor = anchor;
+    view.Rest(withPlayer ? lean.position : kZero);
+    anchorAt = anchor;
+    anchored = withPlayer ? &figure : targetTransform.Get();
   }
   if (seconds <= 0) return;
-  // What walks is followed at its pace; what jumps, as a player that a machine moves or a tour that sets out, is
-  // caught up with.
-  Vec3 anchorVelocity = (anchor - lastAnchor) / seconds;
-  if (glm::length(anchor - lastAnchor) > fallowTargetSpeed * seconds) anchorVelocity = kZero;
-  lastAnchor = anchor;
+  // What walks, the view goes with; through what jumps, as a player that a machine moves or a tour that sets out or
+  // turns back, it keeps its place in the world, and catches up from there.
+  const Object* shown = withPlayer ? &figure : targetTransform.Get();
+  const Vec3 step = anchor - anchorAt;
+  anchorAt = anchor;
+  const bool jumps = glm::length(step) > fallowTargetSpeed * seconds || shown != std::exchange(anchored, shown);
+  if (jumps) view.position -= step;
   const Vec3 leanBefore = lean.position;
   lean.Step(wantedFraming.offset, kZero, kLeanRate, seconds);
-  if (withPlayer) KeepToTheWalk(lean.position - leanBefore, anchorVelocity, seconds);
-  const Vec3 goal = withPlayer ? anchor + lean.position : anchor;
-  const Vec3 goalVelocity = withPlayer ? anchorVelocity + lean.velocity : anchorVelocity;
+  if (withPlayer) KeepToTheWalk(lean.position - leanBefore, jumps ? kZero : step / seconds, seconds);
+  const Vec3 goal = withPlayer ? lean.position : kZero, goalVelocity = withPlayer ? lean.velocity : kZero;
   view.Step(goal - goalVelocity * seconds, goalVelocity, kViewRate, seconds);
 }
 
@@ -186,7 +188,7 @@ void CameraManager::KeepToTheWalk(Vec3 leaned, Vec3 walk, float seconds) {
 // The camera stands in its pose on the rig, moved across to where the view is.
 void CameraManager::ShowPose() {
   const Vec3 rig = Self().Position();
-  const Vec3 across = viewPlaced ? view.position - rig : kZero;
+  const Vec3 across = viewPlaced ? anchorAt + view.position - rig : kZero;
   cam->size = poseSize * std::max(1.0f, kDesignAspect / engine::Service<engine::Screen>().Aspect());
   cam->Self().SetLocalPosition(posePosition + engine::Inverse(Self().Rotation()) * across);
 }

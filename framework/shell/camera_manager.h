@@ -143,11 +143,12 @@ class CameraManager : public Component {
   Vec2 heldAt{0};
   bool holding = false;
   int framesToReframe = 0;
-  /// The point of the world that the view shows in its middle, on its way to what it should show, and how far it
-  /// leans from the player toward a lesson's place.
+  /// What the view should show in its middle, unleaned: the player, or a tour's target; and how far from it the view
+  /// is, on its way to the lean that it should have, toward a lesson's place or none.
+  Vec3 anchorAt = kZero;
+  const Object* anchored = nullptr;
   engine::Spring view, lean;
   bool viewPlaced = false;  ///< Set at the first frame, where the view starts on what it should show.
-  Vec3 lastAnchor = kZero;  ///< What the view showed, leaned, at the last frame.
   /// The places of the player on the screen that a framing weighs, kept for their room.
   std::vector<FramingTry> tries;
 

@@ -157,8 +157,9 @@ Figures Measure(const Film& film, Vec2 middle) {
     }
     if (frame.time - moved <= kFollowSeconds && !frame.touring) figures.following = std::max(figures.following, length);
 
-    // A tour: the view never turns within a frame; on its way back, it goes one way only.
-    if ((wayBack || turned) && !frame.posing && !frames[i - 1].posing) {
+    // On a tour's way back, while the player stands, the view never turns within a frame.
+    if ((wayBack || turned) && !frame.posing && !frames[i - 1].posing && glm::length(frame.walk) == 0 &&
+        glm::length(frames[i - 1].walk) == 0) {
       const Vec2 before = film.Step(i - 1);
       if (length > kMoving && glm::length(before) > kMoving && glm::dot(step, before) < 0) {
         figures.tourReversal = std::max(figures.tourReversal, std::min(length, glm::length(before)));
@@ -183,10 +184,11 @@ Figures Measure(const Film& film, Vec2 middle) {
       wayBack = i - 1;
     }
     if (wayBack && !frame.touring && (glm::length(frame.walk) > 0 || length < kStill)) {
-      const Vec2 end = -frame.view, way = end + frames[*wayBack].view;
+      const size_t last = glm::length(frame.walk) > 0 ? i - 1 : i;  // The last frame at which the player stood.
+      const Vec2 end = -frames[last].view, way = end + frames[*wayBack].view;
       if (glm::length(way) > kMoving) {
         ++figures.wayBacks;
-        for (size_t j = *wayBack; j <= i; ++j) {
+        for (size_t j = *wayBack; j <= last; ++j) {
           figures.overshoot = std::max(figures.overshoot, glm::dot(-frames[j].view - end, glm::normalize(way)));
         }
       }
