@@ -34,7 +34,7 @@ constexpr float kViewRate = 8;
 constexpr float kLeanRate = 5;
 /// Shares of the player's pace at which the lean may change while the player walks: along the walk or across it, and
 /// against it.
-constexpr float kLeanBesideWalk = 1, kLeanAgainstWalk = 0.5f;
+constexpr float kLeanBesideWalk = 0.3f, kLeanAgainstWalk = 0.3f;
 /// A framing that holds the player at a place of the screen keeps it there until another place is better by this
 /// share of the screen's shorter side, so that the lean does not flit between two nearly as good.
 constexpr float kClearlyBetter = 0.12f;
@@ -169,8 +169,8 @@ void CameraManager::Glide() {
   view.Step(goal - goalVelocity * seconds, goalVelocity, kViewRate, seconds);
 }
 
-// While the player walks, the lean is taken up beside the walk: no faster across it or along it than the walk goes, and
-// never so fast against it that the view would stop or run back, so that the view's step stays near the walk's.
+// While the player walks, the lean is taken up beside the walk, slowly against it, along it and across it, so that the
+// view never stops or runs back and its step stays near the walk's.
 void CameraManager::KeepToTheWalk(Vec3 leaned, Vec3 walk, float seconds) {
   walk.y = 0;
   const float pace = glm::length(walk);
@@ -304,11 +304,19 @@ CameraManager::Framing CameraManager::FramingOffset() {
     if (const FramingTry* each = first(kinds[kind].first, kinds[kind].second)) chosen = *each;
   }
   if (chosen) --kind;
-  // The place held stays while it is as good a kind of framing and no other is clearly better.
-  if (const std::optional<FramingTry> held = holding ? weigh(heldAt) : std::nullopt) {
-    const int heldKind = kindOf(*held);
+  // The place held stays while it is as good a kind of framing and no other is clearly better. One that will no
+  // longer do, or is of a worse kind than another now is, gives way to the nearest of the best kind, so that the
+  // view leans no further than it must.
+  if (holding) {
+    const std::optional<FramingTry> held = weigh(heldAt);
+    const int heldKind = held ? kindOf(*held) : none;
     const float better = kClearlyBetter * std::min(screen.x, screen.y);
-    if (heldKind < kind || (heldKind == kind && heldKind < none && chosen->cost > held->cost - better)) chosen = held;
+    if (heldKind < kind || (heldKind == kind && heldKind < none && chosen->cost > held->cost - better)) {
+      chosen = held;
+    } else if (chosen && heldKind > kind) {
+      std::ranges::sort(tries, {}, [&](const FramingTry& each) { return glm::distance(each.at, heldAt); });
+      if (const FramingTry* nearest = first(kinds[kind].first, kinds[kind].second)) chosen = *nearest;
+    }
   }
   holding = chosen.has_value();
   if (!chosen) return {};

@@ -37,6 +37,7 @@ constexpr double kFollowSeconds = 1.5;   ///< After a move of the player's that 
 constexpr double kAfterTourSeconds = 1;  ///< Once a tour is back, while the view settles into the lesson's lean.
 constexpr float kMoved = 0.5f;           ///< World units in a frame that no walk covers: a machine moved the player.
 constexpr int kSteadyFrames = 15;        ///< Frames of a walk at one speed and heading that make it steady.
+constexpr size_t kWalkFrames = 30;       ///< Steady frames in a row that are weighed as one walk.
 
 /// One frame as the player sees it.
 struct Frame {
@@ -111,23 +112,26 @@ struct Film : engine::Tracked {
 
 struct Figures {
   float typical = 0, largest = 0, backRun = 0, tourReversal = 0, overshoot = 0, following = 0, restless = 0;
+  /// Of the walk whose largest step is the most times its own typical one.
+  float walkTypical = 0, walkLargest = 0;
   int steadyFrames = 0;
   int wayBacks = 0, moves = 0, restingFrames = 0;  ///< How much of each the run had to measure.
 
   std::string Text() const {
     return fmt::format(
-        "typical step {:.2f} px, largest {:.2f}, back-run {:.2f}, reversal on a way back {:.2f}, "
+        "worst walk: typical step {:.2f} px, largest {:.2f}; all walks: typical step {:.2f} px, largest {:.2f}, "
+        "back-run {:.2f}, reversal on a way back {:.2f}, "
         "overshoot {:.2f}, largest step after a move {:.2f}, at rest {:.3f}; {} steady frames, {} ways "
         "back, {} moves, {} frames at rest",
-        typical, largest, backRun, tourReversal, overshoot, following, restless, steadyFrames, wayBacks, moves,
-        restingFrames);
+        walkTypical, walkLargest, typical, largest, backRun, tourReversal, overshoot, following, restless, steadyFrames,
+        wayBacks, moves, restingFrames);
   }
 };
 
 Figures Measure(const Film& film, Vec2 middle) {
   const std::vector<Frame>& frames = film.frames;
   Figures figures;
-  std::vector<float> steps;
+  std::vector<float> steps, walk;  // The view's steps in every steady walk, and in this one.
   double tourEnd = -1e9, moved = -1e9, posed = -1e9, calmSince = 0;
   std::optional<size_t> wayBack;  // The frame at which the view turns back to the player.
   bool turned = false;
@@ -147,8 +151,20 @@ Figures Measure(const Film& film, Vec2 middle) {
     }
     if (frame.posing) posed = frame.time;
 
-    if (frame.steady && frame.time - tourEnd > kAfterTourSeconds && frame.time - moved > kFollowSeconds &&
-        frame.time - posed > kAfterTourSeconds) {
+    const bool walking = frame.steady && frame.time - tourEnd > kAfterTourSeconds &&
+                         frame.time - moved > kFollowSeconds && frame.time - posed > kAfterTourSeconds;
+    if (walking) walk.push_back(length);
+    if ((!walking || i + 1 == frames.size()) && walk.size() >= kWalkFrames) {
+      const float largestOfWalk = std::ranges::max(walk);
+      std::ranges::nth_element(walk, walk.begin() + walk.size() / 2);
+      const float typicalOfWalk = walk[walk.size() / 2];
+      if (largestOfWalk * figures.walkTypical >= figures.walkLargest * typicalOfWalk) {
+        figures.walkTypical = typicalOfWalk;
+        figures.walkLargest = largestOfWalk;
+      }
+    }
+    if (!walking) walk.clear();
+    if (walking) {
       steps.push_back(length);
       figures.largest = std::max(figures.largest, length);
       if (glm::length(frame.walk) > 0) {
@@ -250,6 +266,7 @@ TEST_P(ViewMotion, GlidesWhileTheNewcomerWalksTheFirstLessons) {
   ASSERT_GT(figures.moves, 0) << where << ": no machine moved the player";
   ASSERT_GT(figures.restingFrames, 0) << where << ": the player never stood still long";
   EXPECT_LE(figures.largest, kMostWalkingStep * figures.typical) << where;
+  EXPECT_LE(figures.walkLargest, kMostWalkingStep * figures.walkTypical) << where;
   EXPECT_LE(figures.backRun, kBackRun) << where;
   EXPECT_EQ(figures.tourReversal, 0) << where;
   EXPECT_LE(figures.overshoot, kOvershoot) << where;
