@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -24,13 +25,22 @@ constexpr float kSpeedGainPerFrame = 1;
 /// The shape that the poses' sizes are for. A narrower screen sees as much across, and more above and below.
 constexpr float kDesignAspect = 9.0f / 16;
 
-// Framing a place. The camera closes this share of its distance to the framing offset in a second, as a rate, so that
-// the view glides there and back.
-constexpr float kFramingRate = 2.5f;
+// How the view moves. It goes after the point that it should show as a critically damped spring, so that its velocity
+// changes smoothly however that point moves: when the player walks, when a machine moves the player, as a tour sets
+// out and comes back, and as the lean toward a lesson's place changes, which has a spring of its own, softer, so
+// that a new lean is taken up slowly beside the walk. In radians a second.
+constexpr float kViewRate = 8;
+constexpr float kLeanRate = 5;
+/// Shares of the player's pace at which the lean may change while the player walks: along the walk or across it, and
+/// against it.
+constexpr float kLeanBesideWalk = 0.3f, kLeanAgainstWalk = 0.3f;
+/// A framing that holds the player at a place of the screen keeps it there until another place is better by this
+/// share of the screen's shorter side, so that the lean does not flit between two nearly as good.
+constexpr float kClearlyBetter = 0.12f;
 constexpr float kPlaceHalf = 0.9f;  ///< Half the side of the pad that marks a place, in world units, and some.
-constexpr float kPointerHalf = 0.35f, kPointerHeight = 2.4f;  ///< The lesson's pointer that stands on it.
-constexpr float kPlayerHalf = 0.3f, kPlayerHeight = 2.2f;     ///< The figure, and a little room about it.
-constexpr float kTrailHalf = 0.4f;                            ///< Half the width of the guide line.
+constexpr float kPointerHalf = 0.45f, kPointerHeight = 2.55f;  ///< The lesson's pointer over the whole of its bob.
+constexpr float kPlayerHalf = 0.3f, kPlayerHeight = 2.2f;      ///< The figure, and a little room about it.
+constexpr float kTrailHalf = 0.4f;                             ///< Half the width of the guide line.
 constexpr int kSteps = 40;  ///< Places tried for the player on the screen, across each way, less one.
 /// The best places of the player along whose way a framing looks, at most, before it settles for less.
 constexpr int kWayLooks = 96;
@@ -84,7 +94,7 @@ void CameraManager::OnFrame() {
       ComBack();
     }
   }
-  // Once the rig has moved, so that a view that stays where it is in the world can make up for the move.
+  Glide();
   ShowPose();
 }
 
@@ -111,42 +121,83 @@ void CameraManager::SetCameraSetting(CameraSettingsType cameraSettingsType, bool
   }
 }
 
-// The rig goes on following the player; only the camera on it moves across, so that tours and all that waits for
-// the camera take as long as ever.
-void CameraManager::ShowPose() {
+// The rig goes on following the player and flying the tours at their own pace, for all that waits on the camera; the
+// view on it goes after what the rig is bound for, so that a tour's view never swings past its end nor turns within a
+// frame.
+void CameraManager::Glide() {
   const Vec3 rig = Self().Position();
-  const bool onPlayer = targetTransform && targetTransform.Get() == &player->PlayerTransform();
-  // A tour to the lesson's own place shows the place with the player, as the lesson's view does once it is back, and
-  // the way back then leaves that view where it is.
-  if (lockOnTarget && targetTransform && framedPlace &&
-      glm::distance(targetTransform->Position(), framedPlace->Position()) < kSamePlace) {
-    touringFramedPlace = true;
-  }
-  const bool framed = (lockOnTarget && onPlayer) || touringFramedPlace;
-  if (!framed) {
-    framesToReframe = 0;
-    wantedFraming = {};
-  } else if (--framesToReframe <= 0) {
+  const float seconds = Time().Delta();
+  const Object& figure = player->PlayerTransform();
+  const bool onPlayer = targetTransform && targetTransform.Get() == &figure;
+  // A tour that sets out for the lesson's own place shows the place with the player where the lesson's view does,
+  // and the way back then leaves that view where it is. That is settled as the tour sets out: a view on its way to
+  // the tour's target goes on there.
+  const bool settling = std::exchange(legBegins, false) && !onPlayer && targetTransform && framedPlace &&
+                        glm::distance(targetTransform->Position(), framedPlace->Position()) < kSamePlace;
+  if (settling) touringFramedPlace = true;
+  // The lean is worked out on a tour too, so that the way back comes to it straight.
+  if (--framesToReframe <= 0 || settling) {
     framesToReframe = kReframeFrames;
     wantedFraming = FramingOffset();
   }
-  Vec3 wanted = kZero;
-  if (lockOnTarget && onPlayer) {
-    wanted = wantedFraming.offset;
-  } else if (touringFramedPlace && wantedFraming.placeSeen) {
-    // The same view, seen from where the rig is now: it stands still in the world while the rig flies under it.
-    framing -= rig - lastRig;
-    wanted = wantedFraming.offset + Vec3(1, 0, 1) * (player->PlayerTransform().Position() - rig);
+  if (settling) tourStaysWithPlayer = wantedFraming.placeSeen;
+
+  // What the view should show: the player, leaned toward the lesson's place, or the tour's target.
+  const bool withPlayer = onPlayer || (touringFramedPlace && tourStaysWithPlayer);
+  const Vec3 anchor = withPlayer ? figure.Position() : targetTransform ? targetTransform->Position() : rig;
+  if (!viewPlaced) {
+    viewPlaced = true;
+    lean.Rest(wantedFraming.offset);
+    view.Rest(withPlayer ? lean.position : kZero);
+    anchorAt = anchor;
+    anchored = withPlayer ? &figure : targetTransform.Get();
   }
-  lastRig = rig;
-  framing = glm::mix(framing, wanted, 1 - std::exp(-kFramingRate * Time().Delta()));
-  cam->size = poseSize * std::max(1.0f, kDesignAspect / engine::Service<engine::Screen>().Aspect());
-  cam->Self().SetLocalPosition(posePosition + engine::Inverse(Self().Rotation()) * framing);
+  if (seconds <= 0) return;
+  // What walks, the view goes with; through what jumps, as a player that a machine moves or a tour that sets out or
+  // turns back, it keeps its place in the world, and catches up from there.
+  const Object* shown = withPlayer ? &figure : targetTransform.Get();
+  const Vec3 step = anchor - anchorAt;
+  anchorAt = anchor;
+  const bool jumps = glm::length(step) > fallowTargetSpeed * seconds || shown != std::exchange(anchored, shown);
+  if (jumps) view.position -= step;
+  const Vec3 leanBefore = lean.position;
+  lean.Step(wantedFraming.offset, kZero, kLeanRate, seconds);
+  if (withPlayer) KeepToTheWalk(lean.position - leanBefore, jumps ? kZero : step / seconds, seconds);
+  const Vec3 goal = withPlayer ? lean.position : kZero, goalVelocity = withPlayer ? lean.velocity : kZero;
+  view.Step(goal - goalVelocity * seconds, goalVelocity, kViewRate, seconds);
 }
 
+// While the player walks, the lean is taken up beside the walk, slowly against it, along it and across it, so that the
+// view never stops or runs back and its step stays near the walk's.
+void CameraManager::KeepToTheWalk(Vec3 leaned, Vec3 walk, float seconds) {
+  walk.y = 0;
+  const float pace = glm::length(walk);
+  if (pace <= 0) return;
+  const Vec3 along = walk / pace, moved = leaned / seconds;
+  const float ahead = glm::dot(moved, along);
+  Vec3 across = moved - ahead * along;
+  if (glm::length(across) > kLeanBesideWalk * pace) across *= kLeanBesideWalk * pace / glm::length(across);
+  const Vec3 kept = along * std::clamp(ahead, -kLeanAgainstWalk * pace, kLeanBesideWalk * pace) + across;
+  if (glm::distance(kept, moved) <= 1e-6f) return;
+  lean.position += (kept - moved) * seconds;
+  lean.velocity = kept;
+}
+
+// The camera stands in its pose on the rig, moved across to where the view is.
+void CameraManager::ShowPose() {
+  const Vec3 rig = Self().Position();
+  const Vec3 across = viewPlaced ? anchorAt + view.position - rig : kZero;
+  cam->size = poseSize * std::max(1.0f, kDesignAspect / engine::Service<engine::Screen>().Aspect());
+  cam->Self().SetLocalPosition(posePosition + engine::Inverse(Self().Rotation()) * across);
+}
+
+// The lesson's note may have changed with it: the framing is looked at again at once. A place framed already keeps
+// the framing held, if that will still do.
 void CameraManager::Frame(OptionalRef<Object> place) {
-  framedPlace = place;
   framesToReframe = 0;
+  if (place.Get() == framedPlace.Get()) return;
+  framedPlace = place;
+  holding = false;
 }
 
 // The player is tried at places all over the screen, and the view leans so that it stands at the best of them. Best
@@ -194,19 +245,34 @@ CameraManager::Framing CameraManager::FramingOffset() {
   }
   const Vec2 leanedFrom = middle - heading * (kFarLean * (distance > 0 ? reach : 0));
 
+  // Whether the player may stand there at all, and if so whether the place is seen with it and how good that is.
+  const auto weigh = [&](Vec2 at) -> std::optional<FramingTry> {
+    const Box seenPlayer = playerBox.Moved(at), seenPad = padBox.Moved(at + toPlace);
+    const Box seenPointer = pointerBox.Moved(at + toPlace);
+    if (!Inside(seenPlayer, room) || isCovered(seenPlayer)) return {};
+    if (Inside(seenPad, room) && Inside(seenPointer, room)) {
+      if (isCovered(seenPad) || isCovered(seenPointer)) return {};
+      return FramingTry{at, true, glm::distance(at, middle)};
+    }
+    if (Meets(seenPad, whole)) return {};  // A pad is seen whole or not at all, never cut with half its price.
+    return FramingTry{at, false, glm::distance(at, leanedFrom)};
+  };
+  // The framings in their order of worth, each but the last with the length of the way that it keeps clear.
+  const std::pair<bool, float> kinds[] = {
+      {true, distance}, {true, 0}, {false, distance}, {false, std::min(distance, trailStart)}};
+  const auto kindOf = [&](const FramingTry& each) {
+    for (int kind = 0; kind < static_cast<int>(std::size(kinds)); ++kind) {
+      const auto [placeSeen, length] = kinds[kind];
+      if (each.placeSeen == placeSeen && (length <= 0 || trailIsClear(each.at, length))) return kind;
+    }
+    return static_cast<int>(std::size(kinds));  // It will not do.
+  };
+
   // What cheap tests leave, the best first; the way is then looked along only until one will do.
   tries.clear();
   for (int i = 0; i <= kSteps; ++i) {
     for (int j = 0; j <= kSteps; ++j) {
-      const Vec2 at = room.At(Vec2(i, j) / static_cast<float>(kSteps));
-      const Box seenPlayer = playerBox.Moved(at), seenPad = padBox.Moved(at + toPlace);
-      const Box seenPointer = pointerBox.Moved(at + toPlace);
-      if (!Inside(seenPlayer, room) || isCovered(seenPlayer)) continue;
-      if (Inside(seenPad, room) && Inside(seenPointer, room)) {
-        if (!isCovered(seenPad) && !isCovered(seenPointer)) tries.push_back({at, true, glm::distance(at, middle)});
-      } else if (!Meets(seenPad, whole)) {  // A pad is seen whole or not at all, never cut with half its price.
-        tries.push_back({at, false, glm::distance(at, leanedFrom)});
-      }
+      if (const auto each = weigh(room.At(Vec2(i, j) / static_cast<float>(kSteps)))) tries.push_back(*each);
     }
   }
   std::ranges::sort(tries, [](const FramingTry& one, const FramingTry& other) {
@@ -221,11 +287,30 @@ CameraManager::Framing CameraManager::FramingOffset() {
     }
     return nullptr;
   };
-  const FramingTry* chosen = first(true, distance);
-  if (!chosen) chosen = first(true, 0);
-  if (!chosen) chosen = first(false, distance);
-  if (!chosen) chosen = first(false, std::min(distance, trailStart));
+  const int none = static_cast<int>(std::size(kinds));
+  std::optional<FramingTry> chosen;
+  int kind = 0;
+  for (; kind < none && !chosen; ++kind) {
+    if (const FramingTry* each = first(kinds[kind].first, kinds[kind].second)) chosen = *each;
+  }
+  if (chosen) --kind;
+  // The place held stays while it is as good a kind of framing and no other is clearly better. One that will no
+  // longer do, or is of a worse kind than another now is, gives way to the nearest of the best kind, so that the
+  // view leans no further than it must.
+  if (holding) {
+    const std::optional<FramingTry> held = weigh(heldAt);
+    const int heldKind = held ? kindOf(*held) : none;
+    const float better = kClearlyBetter * std::min(screen.x, screen.y);
+    if (heldKind < kind || (heldKind == kind && heldKind < none && chosen->cost > held->cost - better)) {
+      chosen = held;
+    } else if (chosen && heldKind > kind) {
+      std::ranges::sort(tries, {}, [&](const FramingTry& each) { return glm::distance(each.at, heldAt); });
+      if (const FramingTry* nearest = first(kinds[kind].first, kinds[kind].second)) chosen = *nearest;
+    }
+  }
+  holding = chosen.has_value();
   if (!chosen) return {};
+  heldAt = chosen->at;
   // The view moves by the stretch of ground between the player's chosen place and the middle of the screen.
   return {camera.ScreenToGround(middle) - camera.ScreenToGround(chosen->at), chosen->placeSeen};
 }
@@ -301,7 +386,10 @@ Routine CameraManager::DelayForBack(float comBackDelay) {
 }
 
 void CameraManager::BeginLeg(ShowTargetState leg, Ref<Object> target) {
-  if (leg == ShowTargetState::MoveToTarget) touringFramedPlace = false;
+  if (leg == ShowTargetState::MoveToTarget) {
+    touringFramedPlace = false;
+    legBegins = true;
+  }
   lockOnTarget = false;
   showTargetState = leg;
   targetTransform = target;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/box.h"
+#include "engine/motion/spring.h"
 #include "engine/motion/tween.h"
 #include "framework/vocabulary.h"
 
@@ -84,7 +85,12 @@ class CameraManager : public Component {
   void OnFirstRun() override;
   void OnFrame() override;
 
-  /// Puts the camera in its pose on the rig, moved across toward a framed place.
+  /// Moves the view on after what it should show.
+  void Glide();
+  /// Slows the lean's last change, `leaned`, to what a player walking at `walk` may see beside the walk.
+  void KeepToTheWalk(Vec3 leaned, Vec3 walk, float seconds);
+
+  /// Puts the camera in its pose on the rig, moved across to where the view is.
   void ShowPose();
 
   /// How far the camera moves from its pose, with the rig at the player, so that the framed place is seen; zero when
@@ -127,11 +133,20 @@ class CameraManager : public Component {
   float poseSize = 0;
   CameraSettingsType pose = CameraSettingsType::Default;
   OptionalRef<Object> framedPlace;
-  Vec3 framing = kZero;             ///< How far the camera is moved across, on its way to the framing offset.
-  Framing wantedFraming;            ///< As last worked out.
-  bool touringFramedPlace = false;  ///< A tour has come to the lesson's place, and is not back yet.
-  Vec3 lastRig = kZero;             ///< Where the rig was at the last frame.
+  Framing wantedFraming;             ///< As last worked out.
+  bool touringFramedPlace = false;   ///< A tour has set out for the lesson's place, and is not back yet.
+  bool tourStaysWithPlayer = false;  ///< That tour's view stays on the player, who is seen with the place.
+  bool legBegins = false;            ///< A tour has just set out, and where its view goes is to be settled.
+  /// Where the player stands on the screen in the framing held, which the next framing keeps if it still will do.
+  Vec2 heldAt{0};
+  bool holding = false;
   int framesToReframe = 0;
+  /// What the view should show in its middle, unleaned: the player, or a tour's target; and how far from it the view
+  /// is, on its way to the lean that it should have, toward a lesson's place or none.
+  Vec3 anchorAt = kZero;
+  const Object* anchored = nullptr;
+  engine::Spring view, lean;
+  bool viewPlaced = false;  ///< Set at the first frame, where the view starts on what it should show.
   /// The places of the player on the screen that a framing weighs, kept for their room.
   std::vector<FramingTry> tries;
 

@@ -60,7 +60,7 @@ constexpr float kTrailHalf = 0.4f;
 /// The shares of the way still to go at which a lesson is looked at while the player walks to its place.
 constexpr float kWayLeft[] = {0.8f, 0.6f, 0.4f, 0.2f};
 
-/// How near the camera's rig must be to a lesson's place for its tour to be taken as resting there, in world units.
+/// How near the camera's rig must stay to a lesson's place for its tour to be taken as resting there, in world units.
 constexpr float kOnTheTour = 0.5f;
 
 /// How much of the way to a place too far off to be seen with the player must lie clear, in world units.
@@ -211,6 +211,7 @@ struct LessonsClear : test::OnlineStage {
     Play();
     server.AnswerWith({.body = R"({"success": true, "errorCode": 0})"});
     dialogs = TemplateDialogsIn(world.Root());
+    WatchTours();
   }
 
   static FirstTutorialManager& Guide() { return *Locate<FirstTutorialManager>(); }
@@ -253,39 +254,68 @@ struct LessonsClear : test::OnlineStage {
         dialogs, [&](Object* dialog) { return dialog->IsActiveInScene() && !dialog->IsWithin(Find("/Lessons")); });
   }
 
-  void Settle() {
+  /// Lets the view come to rest with the heads-up display back, and fails if it has not within ten seconds.
+  void Settle(const std::string& what) {
     int resting = 0;
     for (int frame = 0; frame < 600 && resting < 3; ++frame) {
       CloseWhatOpens();
       RunFrames(1);
       resting = Settled() ? resting + 1 : 0;
     }
+    if (resting < 3) ADD_FAILURE() << what << ": the view did not come to rest within ten seconds";
   }
 
   /// Lets what the game does between lessons happen as a newcomer lets it: tours, cut scenes, rewards, looks offered,
   /// the call to rate the game; and reads the lessons that are dialogs.
+  /// A tour is under way, and whether it has come to the place of the lesson shown and been looked at there.
+  struct Tour : engine::Tracked {
+    bool flying = false, atThePlace = false, lookedAt = false;
+    Vec3 rig{0};    ///< Where the camera's rig was at the last frame: a tour rests where it stays.
+    int looks = 0;  ///< Tours looked at where they rest, in the whole test.
+  } tour;
+
+  void WatchTours() {
+    CameraManager& camera = *Locate<CameraManager>();
+    camera.OnStartTask.Add(&tour, [this] {
+      tour.flying = true;
+      tour.atThePlace = tour.lookedAt = false;
+    });
+    camera.OnEndTask.Add(&tour, [this] { tour.flying = false; });
+  }
+
   void AwaitLesson(const std::string& where) {
     FirstTutorialManager& guide = Guide();
-    bool toured = false;  // The tour that shows the lesson's place has been looked at, as it rests there.
     for (int frame = 0; frame < 60 * 90; ++frame) {
       if (guide.TutorialDone()) return;
       CloseWhatOpens();
       const TutorialInfo* step = guide.CurrentStep();
+      const Object& arrow = Find("/Managers/Tutorial/World Arrow");
+      const std::string lesson =
+          fmt::format("{}, lesson {} \"{}\"", where, guide.TutorialIndex(), step->localizedString2.Text());
+      // A tour that comes to the place of the lesson shown must be seen resting there before it turns back.
+      const bool wasFlying = tour.flying;
+      const Vec3 rig = Locate<CameraManager>()->Self().Position();
+      const bool atThePlace = tour.flying && guide.TutorialActive() && arrow.IsActiveInScene() &&
+                              glm::distance(rig, arrow.Position()) < kOnTheTour && rig == tour.rig &&
+                              glm::distance(rig, Hero().Self().Position()) > kOnTheTour;
+      tour.rig = rig;
+      tour.atThePlace = tour.atThePlace || atThePlace;
       if (guide.TutorialActive() && step->tutorialType == TutorialType::TutorialDialog) {
         if (step->tutorialDialog->IsOpen()) step->tutorialDialog->OnClickCloseDialog();
       } else if (guide.TutorialActive() && Resting() && Find("/Canvas/Main").IsActiveInScene() && !DialogShows()) {
         if (!Hero().forceTask) return;
-        const Object& arrow = Find("/Managers/Tutorial/World Arrow");
-        if (!toured && arrow.IsActiveInScene() &&
-            glm::distance(Locate<CameraManager>()->Self().Position(), arrow.Position()) < kOnTheTour) {
-          toured = true;
+        if (atThePlace && !tour.lookedAt) {
+          tour.lookedAt = true;
+          ++tour.looks;
           for (const std::string& fault : TourFaults()) {
-            ADD_FAILURE() << where << ", lesson " << guide.TutorialIndex() << " \"" << step->localizedString2.Text()
-                          << "\", while the tour shows its place: " << fault;
+            ADD_FAILURE() << lesson << ", while the tour shows its place: " << fault;
           }
         }
       }
       RunFrames(1);
+      if (wasFlying && !tour.flying && tour.atThePlace && !tour.lookedAt) {
+        ADD_FAILURE() << lesson << ": the tour came to its place and turned back before the view rested there";
+      }
     }
     FAIL() << "the lesson after step " << guide.TutorialIndex() << " did not come";
   }
@@ -485,7 +515,7 @@ struct LessonsClear : test::OnlineStage {
   void LookAtLesson(const std::string& where) {
     const std::string lesson = fmt::format("{}, lesson {} \"{}\"", where, Guide().TutorialIndex(),
                                            Guide().CurrentStep()->localizedString2.Text());
-    Settle();
+    Settle(lesson + ", as it is shown");
     for (const std::string& fault : Look()) ADD_FAILURE() << lesson << ", as it is shown: " << fault;
     if (!shots.empty()) Shoot(fmt::format("{}_{:02}", where, Guide().TutorialIndex()));
 
@@ -496,13 +526,13 @@ struct LessonsClear : test::OnlineStage {
     for (const float left : kWayLeft) {
       if (left * away <= kNear) continue;
       Hero().GoTo(glm::mix(place, from, left));
-      Settle();
+      Settle(fmt::format("{}, {} m from its place", lesson, std::lround(left * away)));
       for (const std::string& fault : Look()) {
         ADD_FAILURE() << lesson << ", " << std::lround(left * away) << " m from its place: " << fault;
       }
     }
     Hero().GoTo(glm::mix(place, from, kNear / away));
-    Settle();
+    Settle(lesson + ", near its place");
     for (const std::string& fault : Look()) ADD_FAILURE() << lesson << ", near its place: " << fault;
     if (!shots.empty()) Shoot(fmt::format("{}_{:02}_near", where, Guide().TutorialIndex()));
     Hero().GoTo(from);
@@ -534,6 +564,7 @@ TEST_F(LessonsClear, WhatEachLessonPointsAtAndTheCountersCountsLieClearOfTheHead
       }
     }
   }
+  EXPECT_GT(tour.looks, 0) << "no tour was seen resting at a lesson's place";
 }
 
 }  // namespace

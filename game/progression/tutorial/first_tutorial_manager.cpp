@@ -199,12 +199,12 @@ void FirstTutorialManager::OnCurrentTutorialFinished() {
   worldArrow->SetActive(false);
   tutorialUI->SetActive(false);
   arrowLineManager->HideArrow();
-  cameraManager->Frame({});
 
   ++tutorialData.tutorialIndex;
   SaveProgress();
   Leave(finished);
   tutorialActive = false;
+  cameraManager->Frame(PlaceAfterTour(finished));
 
   if (!finished.moveCameraToPlace) return NextTutorial(finished);
   ShowCameraPlace(finished.moveCameraToPlace);
@@ -250,6 +250,22 @@ void FirstTutorialManager::ShowCameraPlace(Ref<Object> place) {
                             }});
       }};
   gameActionsManager->AddGameAction(gameActionReference, true);
+}
+
+// A tour that shows the next lesson's place comes before the lesson: the view comes back from it already leaning for
+// that lesson, rather than pass the player and turn to lean once the lesson shows. Nothing else is framed between two
+// lessons.
+OptionalRef<Object> FirstTutorialManager::PlaceAfterTour(const TutorialInfo& finished) const {
+  const TutorialInfo* next = CurrentStep();
+  if (!next || next->tutorialType == TutorialType::TutorialDialog ||
+      (next->hideForEN && !ServerManager::LocalIp->iran) ||
+      (next->afterBuildingPlace && !next->afterBuildingPlace->IsCompleted)) {
+    return {};
+  }
+  const bool toured =
+      finished.moveCameraToPlace || (!canNotCheckIf && finished.tutorialType == TutorialType::PurchasePlace &&
+                                     next->tutorialType == TutorialType::PurchasePlace);
+  return toured ? Target(*next) : OptionalRef<Object>();
 }
 
 // A purchase tours to the next build step; a purchase step that follows another is shown once that tour is over.

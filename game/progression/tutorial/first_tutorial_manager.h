@@ -46,6 +46,7 @@ class FirstTutorialManager : public Component {
   void Show(const TutorialInfo& step);
   void Leave(TutorialInfo& step);
   void NextTutorial(const TutorialInfo& finished);
+  OptionalRef<Object> PlaceAfterTour(const TutorialInfo& finished) const;
   void ShowCameraPlace(Ref<Object> place);
   void SaveProgress();
 
