@@ -256,6 +256,19 @@ std::function<bool()> HeadsUpRests() {
   };
 }
 
+std::function<bool()> ViewRests() {
+  /// Less than a hundredth of a pixel on the largest screen tried.
+  constexpr float kStill = 1e-4f;
+  return [last = std::optional<std::pair<engine::Vec3, float>>()]() mutable {
+    const engine::Camera& camera = engine::Camera::Main();
+    const std::pair now{camera.Self().Position(), camera.size};
+    const bool rests =
+        last && glm::distance(last->first, now.first) < kStill && std::abs(last->second - now.second) < kStill;
+    last = now;
+    return rests;
+  };
+}
+
 bool AnyGainFlying() {
   Object* gains = engine::World::Current().Root().Find("/Currency Particles");
   if (!gains) throw std::runtime_error("the scene has no /Currency Particles");

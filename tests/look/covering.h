@@ -67,6 +67,11 @@ std::string WhatSpoils(engine::Object& sign, const std::vector<engine::ShownWidg
 /// first call answers false.
 std::function<bool()> HeadsUpRests();
 
+/// A wait's condition: whether the game camera's view of the world stands as it stood when last asked, in the same
+/// place at the same size. The rig may be at its place while the view still glides after it. The first call answers
+/// false.
+std::function<bool()> ViewRests();
+
 /// Whether any gain (money, gems, stars) is still flying to its counter, or has been sent and is about to.
 bool AnyGainFlying();
 

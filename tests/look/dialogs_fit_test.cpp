@@ -484,7 +484,14 @@ struct DialogsFit : test::OnlineStage {
           ASSERT_TRUE(
               RunUntil([&] { return glm::distance(camera.Position(), place->Position()) <= 0.01f; }, kLongestWait))
               << "the camera did not come to " << place->Path();
-          ASSERT_TRUE(RunUntil(HeadsUpRests(), kLongestWait)) << "the heads-up display did not come to rest";
+          // The view glides after the rig, and what is pinned over the world goes with it.
+          const std::function<bool()> headsUpRests = HeadsUpRests(), viewRests = ViewRests();
+          const auto rests = [&] {
+            const bool headsUp = headsUpRests(), view = viewRests();  // Each is asked at every frame.
+            return headsUp && view;
+          };
+          ASSERT_TRUE(RunUntil(rests, kLongestWait))
+              << "the view or the heads-up display did not come to rest at " << place->Path();
           if (!shots.empty()) Shoot(pass.ShotName(place->Path()));
           ASSERT_TRUE(display.IsActiveInScene()) << display.Path() << " is not shown in " << where;
           pass.Report(FaultsWithin(display));
