@@ -22,8 +22,6 @@ constexpr float kPresetSeconds = 1;
 constexpr float kArrivalDistance = 0.05f;
 constexpr float kSpeedGainPerFrame = 1;
 
-/// The shape that the poses' sizes are for. A narrower screen sees as much across, and more above and below.
-constexpr float kDesignAspect = 9.0f / 16;
 
 // How the view moves. It goes after the point that it should show as a critically damped spring, so that its velocity
 // changes smoothly however that point moves: when the player walks, when a machine moves the player, as a tour sets
@@ -187,7 +185,7 @@ void CameraManager::KeepToTheWalk(Vec3 leaned, Vec3 walk, float seconds) {
 void CameraManager::ShowPose() {
   const Vec3 rig = Self().Position();
   const Vec3 across = viewPlaced ? anchorAt + view.position - rig : kZero;
-  cam->size = poseSize * std::max(1.0f, kDesignAspect / engine::Service<engine::Screen>().Aspect());
+  cam->size = poseSize * engine::Service<engine::Screen>().TallerThanDesign();
   cam->Self().SetLocalPosition(posePosition + engine::Inverse(Self().Rotation()) * across);
 }
 
