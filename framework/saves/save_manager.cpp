@@ -33,6 +33,17 @@ void SaveManager::DeleteAllSaves() {
 
 std::string SaveManager::RawText() { return TheStore().RawText(); }
 
+std::string SaveManager::RawTextLeavingOutKept(Key key) {
+  const std::string kept = SetAsideKey(key);
+  platform::Json::Object left;
+  for (const auto& [name, value] : *Values().As<platform::Json::Object>()) {
+    if (!name.starts_with(kept) || !IsSetAsideKey(name)) left.emplace_back(name, value);
+  }
+  return platform::Json(std::move(left)).Text();
+}
+
+const platform::Json& SaveManager::Values() { return TheStore().Values(); }
+
 bool SaveManager::ReplaceRawText(std::string_view text) { return TheStore().ReplaceRawText(text); }
 
 std::string SaveManager::GetOccurrenceLocShowedUniqueID() {
@@ -87,13 +98,22 @@ bool SaveManager::KeepAside(Key key) {
   return true;
 }
 
+bool SaveManager::HasRoomAside(Key key) {
+  const platform::Json* stored = Find(key);
+  return !stored || stored->IsNull() || PlaceFor(key, *stored);
+}
+
 std::optional<std::string> SaveManager::PlaceAside(Key key, const platform::Json& value) {
+  std::optional<std::string> aside = PlaceFor(key, value);
+  if (aside && !Find(*aside)) Store(*aside, value);
+  return aside;
+}
+
+std::optional<std::string> SaveManager::PlaceFor(Key key, const platform::Json& value) {
   for (int nth = 1; nth <= kMostSetAside; ++nth) {
     std::string aside = SetAsideKey(key, nth);
     const platform::Json* earlier = Find(aside);
-    if (earlier && *earlier != value) continue;
-    if (!earlier) Store(aside, value);
-    return aside;
+    if (!earlier || *earlier == value) return aside;
   }
   return std::nullopt;
 }

@@ -127,6 +127,8 @@ class SaveManager {
   /// false, and keeps nothing, when every place holds another value; true when it is kept or there is none. Call it
   /// inside SaveTogether with the save that replaces the value.
   static bool KeepAside(Key key);
+  /// Whether KeepAside would keep what `key` holds now.
+  static bool HasRoomAside(Key key);
 
   template <class T>
   static void Save(Key key, const T& value) {
@@ -142,8 +144,12 @@ class SaveManager {
   /// Empties the store and the plain preferences, and starts the game over.
   static void DeleteAllSaves();
 
-  /// The whole store as JSON, for the upload. It holds the account's secret: never log it.
+  /// The whole store as JSON. It holds the account's secret: never log it.
   static std::string RawText();
+  /// The same, but for every value kept beside `key` (see SetAsideKey), for a copy that leaves the device.
+  static std::string RawTextLeavingOutKept(Key key);
+  /// The whole store, good until the next change. It holds the account's secret: never log it.
+  static const platform::Json& Values();
 
   /// Takes over a recovered account's store. Answers false, and changes nothing, unless the text is a JSON object.
   static bool ReplaceRawText(std::string_view text);
@@ -158,6 +164,8 @@ class SaveManager {
   static void SetAside(Key key, const platform::Json& unreadable, const std::vector<std::string>& mends);
   /// The first place beside `key` that is free or already holds `value`, with `value` stored there.
   static std::optional<std::string> PlaceAside(Key key, const platform::Json& value);
+  /// The first place beside `key` that is free or already holds `value`.
+  static std::optional<std::string> PlaceFor(Key key, const platform::Json& value);
 };
 
 }  // namespace pelmora

@@ -10,6 +10,7 @@
 #include "framework/progress/properties_manager.h"
 #include "framework/registry/service_locator.h"
 #include "framework/saves/save_manager.h"
+#include "framework/shell/kept_accounts.h"
 #include "framework/shell/logo_motion_scene_manager.h"
 #include "framework/shell/recovered_store.h"
 #include "framework/shell/select_language_dialog.h"
@@ -35,11 +36,43 @@ constexpr int kFirstCityId = 0;
 
 const std::optional<PhoneRegisteredResult>& Recovery() { return *ServerManager::RecoveryData; }
 
+/// What the server kept of a recovered account's store, if it is one.
+std::optional<platform::Json> FullSaveOf(const PhoneRegisteredResult& answer) {
+  std::optional<platform::Json> values = platform::Json::Parse(answer.playerFullData);
+  if (values && values->As<platform::Json::Object>()) return values;
+  return std::nullopt;
+}
+
 /// The recovered account's whole store, if what the server kept of it is one.
-bool HasFullSave() {
-  if (!Recovery()) return false;
-  const std::optional<platform::Json> text = platform::Json::Parse(Recovery()->playerFullData);
-  return text && text->As<platform::Json::Object>();
+bool HasFullSave() { return Recovery() && FullSaveOf(*Recovery()); }
+
+/// Whether the account that the device plays with is the one that `answer` brings back, with a further key.
+bool PlaysRecoveredAccount(const PhoneRegisteredResult& answer) {
+  const platform::Json* id = SaveManager::Values().Find(SaveManager::USER_ID);
+  return id && *id == platform::Json(answer.playerId);
+}
+
+/// The store that a recovery takes over: the recovered one, with the accounts that this device keeps aside and the
+/// one that it plays with, unless that is the recovered one, kept beside its own. Nothing when it is no store, or has
+/// no room for them all: one of them would be lost.
+std::optional<platform::Json> StoreToTakeOver(const PhoneRegisteredResult& answer) {
+  std::optional<platform::Json> values = FullSaveOf(answer);
+  if (!values) return std::nullopt;
+  std::vector<KeptAccount> accounts = KeptAccounts(SaveManager::Values());
+  if (!PlaysRecoveredAccount(answer)) accounts.push_back(AccountInPlay(SaveManager::Values()));
+  if (!KeepAccounts(*values, accounts)) return std::nullopt;
+  return values;
+}
+
+/// What a recovery of the account alone writes over, and so keeps aside first: the id and the key that the device
+/// plays with, unless that is the recovered account.
+std::vector<SaveManager::Key> ReplacedByTheAccountAlone(const PhoneRegisteredResult& answer) {
+  std::vector<SaveManager::Key> replaced;
+  if (PlaysRecoveredAccount(answer)) return replaced;
+  for (const auto& [key, value] : AccountInPlay(SaveManager::Values())) {
+    if (key == SaveManager::USER_ID || key == SaveManager::SECRET_KEY) replaced.push_back(key);
+  }
+  return replaced;
 }
 
 /// Thrown when the device has no more room to keep an account aside.
@@ -48,17 +81,9 @@ struct NoRoomAside {};
 /// The account that the device holds is kept beside what registration writes, before anything is saved over it: by a
 /// player's choice after the server refused it, or when its id could not be read. All of it in one commit, or none.
 bool KeepAccountAside() {
-  const std::pair<SaveManager::Key, platform::Json> account[] = {
-      {SaveManager::USER_ID, platform::ToJson(SaveManager::Default_User_Id)},
-      {SaveManager::SECRET_KEY, platform::ToJson(std::string(SaveManager::Default_Secret_Key))},
-      {SaveManager::ReferralCode, platform::ToJson(std::string())},
-      {SaveManager::PLAYER_NAME, platform::ToJson(std::string())},
-  };
   try {
     SaveManager::SaveTogether([&] {
-      for (const auto& [key, unset] : account) {
-        const platform::Json held = SaveManager::Load<platform::Json>(key);
-        if (held.IsNull() || held == unset) continue;
+      for (const auto& [key, value] : AccountInPlay(SaveManager::Values())) {
         if (!SaveManager::KeepAside(key)) throw NoRoomAside{};
       }
     });
@@ -83,10 +108,10 @@ void SplashScreenManager::OnWake() {
     logoMotionSceneManager->OnEndLogoMotion.Add(this, &SplashScreenManager::PlayerEnterConnection);
     serverManager = Locate<ServerManager>();
     loadingPanel->SetActive(true);
-    if (!HasFullSave()) {
+    if (const std::optional<std::string> refusal = RecoveryRefusal(*Recovery())) {
+      RefuseRecovery(*refusal);
+    } else if (!HasFullSave()) {
       RestoreAccountFromFields();
-    } else if (const std::optional<std::string> key = UnreadableKeyOfRecoveredText(Recovery()->playerFullData)) {
-      RefuseFullSave(*key);
     }
   }
   if (current) return;
@@ -111,30 +136,48 @@ void SplashScreenManager::ShowSplashPicture() {
   preferences.SetInt(SplashScreenIndexKey, SaturatingAdd(stored, 1) >= count ? 0 : stored + 1);
 }
 
+// Taking over a store that the game cannot read would stop it at every later start, and one with no room for the
+// accounts that this device keeps would lose one of them.
+std::optional<std::string> SplashScreenManager::RecoveryRefusal(const PhoneRegisteredResult& answer) {
+  constexpr std::string_view kNoRoom = "the device keeps as many accounts aside as there are places for them";
+  if (!FullSaveOf(answer)) {
+    if (std::ranges::all_of(ReplacedByTheAccountAlone(answer), SaveManager::HasRoomAside)) return std::nullopt;
+    return std::string(kNoRoom);
+  }
+  if (const std::optional<std::string> key = UnreadableKeyOfRecoveredText(answer.playerFullData)) {
+    return fmt::format("its save holds under {} what this game cannot read", *key);
+  }
+  if (!StoreToTakeOver(answer)) return std::string(kNoRoom);
+  return std::nullopt;
+}
+
 // The account comes back without its progress when the server kept no whole store of it: the identity, and the
-// first city's money. One commit, so that a crash cannot leave a key without its identity. The purchases that the
-// device keeps for the server's check stay, and the game has them checked under the recovered account.
+// first city's money. One commit, so that a crash cannot leave a key without its identity, and the id and key that
+// it writes over, another account's, are kept beside them first. The purchases that the device keeps for the
+// server's check stay, and the game has them checked under the recovered account.
 void SplashScreenManager::RestoreAccountFromFields() {
   if (!Recovery()) {
     log::Error("An account's recovery brought nothing back");
   } else {
     const PhoneRegisteredResult& answer = *Recovery();
-    RestoreAccount(*ServerManager::PlayerServerData, answer);
     SaveManager::SaveTogether([&] {
+      for (const SaveManager::Key key : ReplacedByTheAccountAlone(answer)) {
+        if (!SaveManager::KeepAside(key)) throw std::runtime_error("the account has no room to be kept aside");
+      }
       SaveManager::Save(SaveManager::USER_ID, answer.playerId);
       SaveManager::Save(fmt::format("{}{}", SaveManager::PlayerProperties, kFirstCityId),
                         PropertiesManager::PropertyData{kFirstCityId, answer.money});
       SaveManager::Save(SaveManager::SECRET_KEY, answer.secretKey);
     });
+    RestoreAccount(*ServerManager::PlayerServerData, answer);
   }
   ServerManager::RecoveryData->reset();
   endAccountRecovery = true;
 }
 
-// Taking over a store that the game cannot read would stop it at every later start. The device's own save stays,
-// whole, and the start goes on with the device's own account.
-void SplashScreenManager::RefuseFullSave(std::string_view key) {
-  log::Warning("The recovered account's save holds under {} what this game cannot read; it is not taken over", key);
+// The device's own save stays, whole, and the start goes on with the device's own account.
+void SplashScreenManager::RefuseRecovery(std::string_view why) {
+  log::Warning("The recovered account is not taken over: {}", why);
   PhoneRegisterDialog::ErrorAccountRecovery();
   ServerManager::RecoveryData->reset();
   endAccountRecovery = true;
@@ -156,12 +199,16 @@ void SplashScreenManager::OnFirstRun() {
 // The recovered store replaces this device's with its key in one commit, and the progress record is read from it
 // again before anything could save the old game over it. The wait gives the server time to settle the account.
 // The purchases that this device paid for and the server has yet to check go over in the same commit: they are this
-// device's payments, and the recovered account has them checked and granted in the game.
+// device's payments, and the recovered account has them checked and granted in the game. So do the accounts that
+// this device keeps: the server's copy has none of their keys.
 Routine SplashScreenManager::RestoreFullSave() {
   const PhoneRegisteredResult answer = *Recovery();
+  const std::optional<platform::Json> store = StoreToTakeOver(answer);
   const std::vector<MarketPurchase> paidHere = InAppMarketService::KeptPurchases();
   SaveManager::SaveTogether([&] {
-    if (!SaveManager::ReplaceRawText(answer.playerFullData)) throw std::runtime_error("the recovered save is no store");
+    if (!store || !SaveManager::ReplaceRawText(store->Text())) {
+      throw std::runtime_error("the recovered save is no store, or has no room for the accounts kept here");
+    }
     SaveManager::Save(SaveManager::SECRET_KEY, answer.secretKey);
     InAppMarketService::KeepAll(paidHere);
   });

@@ -12,6 +12,7 @@ namespace pelmora {
 
 struct LocalIp;
 class LogoMotionSceneManager;
+struct PhoneRegisteredResult;
 class ProgressBar;
 class RulesAndRegulationsDialog;
 class SelectLanguageDialog;
@@ -42,6 +43,11 @@ class SplashScreenManager : public Component {
   /// that wait for the server's check stay as they are; the refused account's id and key are kept beside the new.
   void OnClickNewAccount();
 
+  /// Why the start-up does not take over the account that a recovery brings back, if it does not: what it would take
+  /// over cannot be read, or there is no room beside it for an account that the device keeps. The device's own save
+  /// and account then go on.
+  static std::optional<std::string> RecoveryRefusal(const PhoneRegisteredResult& answer);
+
   /// Whether this start registered a new player. It answers true once.
   bool IsFirstLogin();
 
@@ -56,7 +62,7 @@ class SplashScreenManager : public Component {
 
   bool IsRecovering() const;
   void RestoreAccountFromFields();
-  void RefuseFullSave(std::string_view key);
+  void RefuseRecovery(std::string_view why);
   Routine RestoreFullSave();
   void ShowSplashPicture();
   void ShowRetry(bool accountRefused);

@@ -13,7 +13,7 @@
 #include "framework/registry/service_locator.h"
 #include "framework/saves/save_manager.h"
 #include "framework/shell/property_item_particle_animation_manager.h"
-#include "framework/shell/recovered_store.h"
+#include "framework/shell/splash_screen_manager.h"
 #include "framework/toasts/toast_manager.h"
 #include "online/server/server_manager.h"
 
@@ -212,10 +212,10 @@ void PhoneRegisterDialog::OnClickCheckCode() {
 }
 
 void PhoneRegisterDialog::OnCodeAccepted() {
-  // A recovered account whose store the game cannot read is refused as the start-up takes it over, which says so: the
-  // player is not first told that it went well.
+  // A recovered account that the start-up will not take over is refused there, which says so: the player is not first
+  // told that it went well.
   const std::optional<PhoneRegisteredResult>& recovered = *ServerManager::RecoveryData;
-  const bool refused = isRecovery == 1 && recovered && UnreadableKeyOfRecoveredText(recovered->playerFullData);
+  const bool refused = isRecovery == 1 && recovered && SplashScreenManager::RecoveryRefusal(*recovered);
   if (!refused) Toast("registration.toast.registered");
   if (SaveManager::Load(SaveManager::SetReferralCode, false)) {
     Locate<PropertyItemParticleAnimationManager>()->PlayParticleAnimation(PropertyItemType::VantrelCoin,

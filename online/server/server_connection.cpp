@@ -87,8 +87,10 @@ void ServerConnection::PlayerLogin(const Reply& reply) {
   Connection(Api::PlayerLogin_API, PlayerForm(own), reply);
 }
 
+// The store goes up without the keys that it keeps beside the account's own: one of them may still open an account
+// that the server holds, and the server must keep no key in the clear. It takes the account's own key out itself.
 void ServerConnection::PlayerUpdateData(const Reply& reply) {
-  const Form own = {{"playerFullData", SaveManager::RawText()},
+  const Form own = {{"playerFullData", SaveManager::RawTextLeavingOutKept(SaveManager::SECRET_KEY)},
                     {"money", Money()},
                     {"cryptoEarned", to_string(GetCryptoEarned())},
                     {"level", to_string(GameDataLoader::current->GetLastCity().playerLevel)},

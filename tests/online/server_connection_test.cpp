@@ -107,6 +107,67 @@ TEST_F(Connection, EveryFormHasItsFieldsInOrder) {
   }
 }
 
+/// A field of a form as the server reads it.
+std::string FieldOf(const std::string& form, std::string_view name) {
+  const std::string mark = fmt::format("{}=", name);
+  size_t from = form.starts_with(mark) ? 0 : form.find("&" + mark);
+  if (from == std::string::npos) return "";
+  from += form[from] == '&' ? mark.size() + 1 : mark.size();
+  std::string value;
+  for (size_t at = from; at < form.size() && form[at] != '&'; ++at) {
+    if (form[at] == '+') {
+      value += ' ';
+    } else if (form[at] == '%' && at + 2 < form.size()) {
+      value += static_cast<char>(std::stoi(form.substr(at + 1, 2), nullptr, 16));
+      at += 2;
+    } else {
+      value += form[at];
+    }
+  }
+  return value;
+}
+
+// A key kept beside the account's own may still open an account that the server holds, and the server keeps keys
+// only as digests: the upload leaves each of them out, and carries the rest of the store as the device holds it.
+TEST_F(Connection, TheUploadLeavesOutTheKeysKeptAsideAndCarriesAllElse) {
+  Play();
+  const std::string keptKeys[] = {SaveManager::SetAsideKey(SaveManager::SECRET_KEY),
+                                  SaveManager::SetAsideKey(SaveManager::SECRET_KEY, 2),
+                                  SaveManager::SetAsideKey(SaveManager::SECRET_KEY, 9)};
+  Store("SECRET_KEY", R"("current")");
+  Store(keptKeys[0], R"("kept-key")");
+  Store(keptKeys[1], "1234");  // As a load sets aside a key that it cannot read.
+  Store(keptKeys[2], R"(["a later game's"])");
+  Store(SaveManager::SetAsideKey(SaveManager::USER_ID), "3");
+  Store(SaveManager::SetAsideKey(SaveManager::PLAYER_NAME), R"("Sara")");
+  Store(SaveManager::SetAsideKey(SaveManager::GameData), R"({"kept-key": "SECRET_KEY_UNREADABLE"})");
+  Store("SECRET_KEY_UNREADABLE_NOTE", R"("a key of its own")");
+  const platform::Json held = device.store.Values();
+
+  to.PlayerUpdateData(reply);
+  EXPECT_THAT(Await(), ElementsAre("answer "));
+  const std::optional<platform::Json> sent = platform::Json::Parse(FieldOf(server.Take().at(0).body, "playerFullData"));
+  ASSERT_TRUE(sent && sent->As<platform::Json::Object>());
+  size_t carried = 0;
+  for (const auto& [key, value] : *held.As<platform::Json::Object>()) {
+    SCOPED_TRACE(key);
+    if (std::ranges::find(keptKeys, key) != std::end(keptKeys)) {
+      EXPECT_EQ(sent->Find(key), nullptr);
+    } else {
+      ASSERT_NE(sent->Find(key), nullptr);
+      EXPECT_EQ(*sent->Find(key), value);
+      ++carried;
+    }
+  }
+  EXPECT_EQ(sent->As<platform::Json::Object>()->size(), carried) << "and nothing more";
+  EXPECT_EQ(*sent->Find(SaveManager::SECRET_KEY), platform::Json("current")) << "the server takes that out itself";
+  const platform::Device nextStart({.folder = device.folder});
+  for (const std::string& key : keptKeys) {
+    ASSERT_NE(nextStart.store.Find(key), nullptr) << "the device keeps " << key;
+    EXPECT_EQ(*nextStart.store.Find(key), *held.Find(key));
+  }
+}
+
 TEST_F(Connection, AStrangerOutsideACitySendsTheDefaultsAndSavesNothing) {
   to.PlayerLogin(reply);
   Await();

@@ -84,6 +84,30 @@ struct StartUp : test::OnlineStage {
 
   RulesAndRegulationsDialog& Terms() { return Find<RulesAndRegulationsDialog>("Terms"); }
 
+  /// The start-up scene, loaded again by a recovery that brings back the account `playerId` with the key "new-key"
+  /// and `store` for the server's copy of its save.
+  void RecoverWithNewKey(int playerId, std::string store) {
+    PhoneRegisteredResult answer;
+    answer.playerId = playerId;
+    answer.secretKey = "new-key";
+    answer.playerFullData = std::move(store);
+    *PhoneRegisterDialog::PlayerAccountRecovery = true;
+    *ServerManager::RecoveryData = answer;
+    world.Service<engine::Scenes>().LoadNow("Splash Screen");
+  }
+
+  /// The account's keys as the next start finds them: the one played with, then each place beside it.
+  std::vector<std::string> AccountAsKept(SaveManager::Key key) const {
+    const platform::Device nextStart({.folder = device.folder});
+    std::vector<std::string> kept;
+    for (int nth = 0; nth <= SaveManager::kMostSetAside; ++nth) {
+      const platform::Json* value =
+          nextStart.store.Find(nth == 0 ? std::string(key) : SaveManager::SetAsideKey(key, nth));
+      kept.push_back(value ? value->Text() : "-");
+    }
+    return kept;
+  }
+
   /// In play, the player takes back by its number an account that the server answers with `account`; then the
   /// start-up scene that the answer loads wakes. Later requests are answered as a registration.
   void RecoverByPhone(const std::string& account) {
@@ -485,13 +509,7 @@ TEST_F(StartUp, ARecoveryKeepsThePurchasesPaidOnTheDeviceAndHasThemCheckedUnderT
     SCOPED_TRACE(each.what);
     SaveManager::Save(SaveManager::PendingPurchases, std::vector{purchase("GPA.both"), purchase("GPA.here")});
     server.Take();
-    PhoneRegisteredResult answer;
-    answer.playerId = each.playerId;
-    answer.secretKey = "new-key";
-    answer.playerFullData = each.store;
-    *PhoneRegisterDialog::PlayerAccountRecovery = true;
-    *ServerManager::RecoveryData = answer;
-    world.Service<engine::Scenes>().LoadNow("Splash Screen");
+    RecoverWithNewKey(each.playerId, each.store);
     RunFrames(2);
     EXPECT_THAT(orderIds(InAppMarketService::KeptPurchases()), testing::ElementsAreArray(each.kept));
     RunSeconds(15);
@@ -502,6 +520,110 @@ TEST_F(StartUp, ARecoveryKeepsThePurchasesPaidOnTheDeviceAndHasThemCheckedUnderT
     EXPECT_THAT(InAppMarketService::KeptPurchases(), IsEmpty()) << "each was accepted, and granted";
     RunSeconds(70);
     EXPECT_THAT(checked(), IsEmpty()) << "and none is checked again";
+  }
+}
+
+// The accounts that this device keeps beside its own stay with it through a recovery, each id with its key at one
+// place, and none is written over: what the server kept of the recovered account's places (without their keys, which
+// an upload leaves out) stays as it is. The account that the device played with is kept beside the recovered one.
+TEST_F(StartUp, ARecoveryOfEitherKindKeepsTheAccountsThatTheDeviceKeptAsideAndWritesOverNone) {
+  BeginAsReturningPersianPlayer();
+  ASSERT_EQ(Scene(), "GamePlay 1");
+  constexpr SaveManager::Key kAccount[] = {SaveManager::USER_ID, SaveManager::SECRET_KEY, SaveManager::ReferralCode,
+                                           SaveManager::PLAYER_NAME};
+  // The device: its own account, an older one beside it, and a key that a load could not read, kept alone.
+  const auto keptOnTheDevice = [&] {
+    SaveManager::SaveTogether([&] {
+      for (const SaveManager::Key key : kAccount) {
+        for (int nth = 1; nth <= SaveManager::kMostSetAside; ++nth)
+          SaveManager::RemoveKey(SaveManager::SetAsideKey(key, nth));
+      }
+      SaveManager::Save(SaveManager::USER_ID, 5);
+      SaveManager::Save(SaveManager::SECRET_KEY, "own-key");
+      SaveManager::Save(SaveManager::ReferralCode, "OWN1");
+      SaveManager::Save(SaveManager::PLAYER_NAME, "Bahar");
+      SaveManager::Save(SaveManager::SetAsideKey(SaveManager::USER_ID), 3);
+      SaveManager::Save(SaveManager::SetAsideKey(SaveManager::SECRET_KEY), "kept-key");
+      SaveManager::Save(SaveManager::SetAsideKey(SaveManager::ReferralCode), "OLD1");
+      SaveManager::Save(SaveManager::SetAsideKey(SaveManager::PLAYER_NAME), "Sara");
+      SaveManager::Save(SaveManager::SetAsideKey(SaveManager::SECRET_KEY, 2), 1234);
+    });
+  };
+  // The recovered account's store: it kept another account beside its own, and this device's older one, both as an
+  // upload leaves them.
+  const std::string wholeStore = R"({"USER_ID": 77, "SECRET_KEY": "new-key", "SHOWING_FIRST_VIDEO": true,
+      "Local_IP_Data": {"selected": true, "iran": true, "locale": "fa"},
+      "USER_ID_UNREADABLE": 9, "REFERRAL_CODE_UNREADABLE": "THEIR1", "PLAYER_NAME_UNREADABLE": "Ali",
+      "USER_ID_UNREADABLE_2": 3, "REFERRAL_CODE_UNREADABLE_2": "OLD1", "PLAYER_NAME_UNREADABLE_2": "Sara"})";
+
+  using Kept = std::vector<std::string>;
+  const struct {
+    const char* what;
+    std::string store;
+    int playerId;
+    Kept ids, keys, codes, names;  ///< In play, then at each place beside it; "-" where there is nothing.
+  } cases[] = {
+      {"a whole store", wholeStore, 77, Kept{"77", "9", "3", "-", "5", "-"},
+       Kept{R"("new-key")", "-", R"("kept-key")", "1234", R"("own-key")", "-"},
+       Kept{"-", R"("THEIR1")", R"("OLD1")", "-", R"("OWN1")", "-"},
+       Kept{"-", R"("Ali")", R"("Sara")", "-", R"("Bahar")", "-"}},
+      {"the account alone", "", 78, Kept{"78", "3", "5", "-", "-", "-"},
+       Kept{R"("new-key")", R"("kept-key")", "1234", R"("own-key")", "-", "-"},
+       Kept{R"("OWN1")", R"("OLD1")", "-", "-", "-", "-"}, Kept{R"("Bahar")", R"("Sara")", "-", "-", "-", "-"}},
+      {"the device's own account alone, with a further key", "", 5, Kept{"5", "3", "-", "-", "-", "-"},
+       Kept{R"("new-key")", R"("kept-key")", "1234", "-", "-", "-"}, Kept{R"("OWN1")", R"("OLD1")", "-", "-", "-", "-"},
+       Kept{R"("Bahar")", R"("Sara")", "-", "-", "-", "-"}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    keptOnTheDevice();
+    RecoverWithNewKey(each.playerId, each.store);
+    RunFrames(2);
+    EXPECT_EQ(AccountAsKept(SaveManager::USER_ID), each.ids);
+    EXPECT_EQ(AccountAsKept(SaveManager::SECRET_KEY), each.keys);
+    EXPECT_EQ(AccountAsKept(SaveManager::ReferralCode), each.codes);
+    EXPECT_EQ(AccountAsKept(SaveManager::PLAYER_NAME), each.names);
+    RunSeconds(15);
+    EXPECT_EQ(Scene(), "GamePlay 1");
+    EXPECT_EQ(SaveManager::Load(SaveManager::USER_ID, -1), each.playerId);
+  }
+}
+
+// Every place beside the device's account keys holds another account: taking over another one would lose one of
+// them, so the recovery is refused, whether it brings a whole store or the account alone, and the device's own save
+// and account go on. The player is told that the account cannot be recovered, and not first that it went well.
+TEST_F(StartUp, ARecoveryThatLeavesNoRoomForTheAccountsKeptOnTheDeviceIsRefused) {
+  SaveManager::Save(SaveManager::SECRET_KEY, "own-key");
+  for (int nth = 1; nth <= SaveManager::kMostSetAside; ++nth) {
+    SaveManager::Save(SaveManager::SetAsideKey(SaveManager::USER_ID, nth), 10 + nth);
+    SaveManager::Save(SaveManager::SetAsideKey(SaveManager::SECRET_KEY, nth), fmt::format("key {}", nth));
+  }
+  BeginAsReturningPersianPlayer();
+  ASSERT_EQ(Scene(), "GamePlay 1");
+  const std::vector<std::string> ids = AccountAsKept(SaveManager::USER_ID);
+  const std::vector<std::string> keys = AccountAsKept(SaveManager::SECRET_KEY);
+
+  const std::string wholeStore =
+      R"({"USER_ID": 77, "SHOWING_FIRST_VIDEO": true, "Local_IP_Data": {"selected": true, "iran": true, "locale": "fa"}})";
+  for (const std::string& store : {wholeStore, std::string()}) {
+    SCOPED_TRACE(store.empty() ? "the account alone" : "a whole store");
+    ToastManager::instance->shown.Take();
+    server.Take();
+    RecoverByPhone(fmt::format(R"({{"success": true, "playerId": 77, "secretKey": "recovered-key", "money": 999,
+        "playerFullData": {}}})",
+                               platform::Json(store).Text()));
+    ASSERT_EQ(Scene(), "Splash Screen");
+    EXPECT_THAT(ToastManager::instance->shown.Take(),
+                ElementsAre(Service<engine::Localization>().Text("registration.toast.cannot_recover")));
+    EXPECT_FALSE(ServerManager::RecoveryData->has_value());
+    EXPECT_EQ(AccountAsKept(SaveManager::USER_ID), ids);
+    EXPECT_EQ(AccountAsKept(SaveManager::SECRET_KEY), keys);
+    EXPECT_NE(SaveManager::Load("PLAYER_PROPERTIES0", PropertiesManager::PropertyData{}).money, 999);
+    EXPECT_NE(ServerManager::PlayerServerData->userId, 77) << "nor is the account";
+
+    RunSeconds(4);
+    EXPECT_THAT(Paths(), testing::Contains("PlayerLogin.php"));
+    EXPECT_EQ(Scene(), "GamePlay 1");
   }
 }
 

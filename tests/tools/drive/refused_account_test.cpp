@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/text/localization.h"
 #include "framework/saves/save_manager.h"
@@ -121,7 +122,19 @@ void PlayOnWithANewAccount(const Refusal& refusal) {
     EXPECT_EQ(Number(state, "steps"), player.steps);
     EXPECT_EQ(Member(state, "regionBound"), Json(true));
     EXPECT_GE(Number(state, "gems"), 50) << "the purchase paid before was granted to the new account";
+    EXPECT_GE(Number(state, "uploads"), 1);
     Answer(driver, "quit");
+  }
+  // The old key is kept beside the new one on the device alone: the upload left it out, and the server holds no key
+  // in the clear.
+  if (const std::string* key = heldKey.As<std::string>()) {
+    std::string held;
+    for (const auto& file : fs::directory_iterator(serverFolder.empty() ? folder.Path() / "server" : serverFolder)) {
+      std::ifstream in(file.path(), std::ios::binary);
+      held += std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    EXPECT_NE(held.find(SaveManager::SetAsideKey(SaveManager::USER_ID)), std::string::npos) << "it has the upload";
+    EXPECT_EQ(held.find(*key), std::string::npos) << "the server's data holds the old key";
   }
 
   // What the next start finds: the new account, with the old one beside it.
