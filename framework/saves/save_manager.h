@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <string>
 #include <vector>
@@ -85,34 +86,76 @@ class SaveManager {
   static constexpr int Default_Money_Count = 220;
   static constexpr int Default_Vanttrel_Score_Count = 0;
 
+  /// What a load had to mend: the value as it was stored (null when it was read as it stood), and the places of it
+  /// that were taken otherwise.
+  struct Mended {
+    platform::Json stored;
+    platform::Mends mends{kPlacesNamed};
+
+    explicit operator bool() const { return !mends.Empty(); }
+  };
+
   /// The stored value, or `defaultValue` when there is none. What is stored but is not a T (a save of an older or
   /// newer game, one edited by hand, or a fault of ours) costs only what cannot be read: it is set aside under a key of
-  /// its own, one warning names the key, and what could be read, with `defaultValue` for the rest, is saved in its
-  /// place, so that later loads and saves go on as usual (see platform::MendFromJson).
+  /// its own, one warning names the key and what was taken, and what could be read, with `defaultValue` for the rest,
+  /// is saved in its place, so that later loads and saves go on as usual (see platform::MendFromJson).
   template <class T>
   static T Load(Key key, T defaultValue = {}) {
-    bool mended = false;
-    return Load(key, std::move(defaultValue), mended);
-  }
-
-  /// The same, and `mended` tells whether the stored value had to be set aside.
-  template <class T>
-  static T Load(Key key, T defaultValue, bool& mended) {
-    mended = false;
-    const platform::Json* stored = Find(key);
-    if (!stored || stored->IsNull()) return defaultValue;
-    if (std::optional<T> value = platform::FromJson<T>(*stored)) return std::move(*value);
-    mended = true;
-    const platform::Json unreadable = *stored;
-    std::vector<std::string> mends;
-    T value = platform::MendFromJson(unreadable, std::move(defaultValue), mends);
-    SaveTogether([&] {
-      SetAside(key, unreadable, mends);
-      Save(key, value);
-    });
-    return value;
+    Mended mended;
+    return Load(key, std::move(defaultValue), mended, [](T&, platform::Mends&) {});
   }
   static std::string Load(Key key, const char* defaultValue) { return Load<std::string>(key, defaultValue); }
+
+  /// The same for a value whose type holds more than a sound game saves: `bringIntoRange` (T&, platform::Mends&)
+  /// mends what was read and tells `mends` each place that it changed, which then costs what a value of another type
+  /// does, in the same single warning.
+  template <class T, std::invocable<T&, platform::Mends&> Check>
+  static T Load(Key key, T defaultValue, Check&& bringIntoRange) {
+    Mended mended;
+    return Load(key, std::move(defaultValue), mended, std::forward<Check>(bringIntoRange));
+  }
+
+  /// The same, and `mended` tells what had to be set aside.
+  template <class T, std::invocable<T&, platform::Mends&> Check>
+  static T Load(Key key, T defaultValue, Mended& mended, Check&& bringIntoRange) {
+    const platform::Json* stored = Find(key);
+    if (!stored || stored->IsNull()) return defaultValue;
+    std::optional<T> value = platform::FromJson<T>(*stored);
+    if (!value) value = platform::MendFromJson(*stored, std::move(defaultValue), mended.mends);
+    bringIntoRange(*value, mended.mends);
+    if (mended.mends.Empty()) return std::move(*value);
+    mended.stored = *stored;
+    SaveTogether([&] {
+      SetAside(key, mended.stored, mended.mends);
+      Save(key, *value);
+    });
+    return std::move(*value);
+  }
+  template <class T>
+  static T Load(Key key, T defaultValue, Mended& mended) {
+    return Load(key, std::move(defaultValue), mended, [](T&, platform::Mends&) {});
+  }
+
+  /// For what the game finds out of range in a value once it plays, where the range depends on more than the value:
+  /// what is stored under `key` is set aside as an unreadable value is, and one warning tells `mends`, unless a value
+  /// of the key was set aside already in this run. The game saves the value that it takes in its place.
+  static void TellMended(Key key, const platform::Mends& mends);
+  static void TellMended(Key key, std::string place, platform::Taken taken) {
+    platform::Mends mends;
+    mends.Add(std::move(place), taken);
+    TellMended(key, mends);
+  }
+
+  /// A check for Load: a count below none is taken as none.
+  template <class Count>
+  static void NoneBelowZero(Count& count, platform::Mends& mends) {
+    if (count >= 0) return;
+    count = 0;
+    mends.Add("", platform::Taken::Nearest);
+  }
+
+  /// How many places a warning names; it counts the rest.
+  static constexpr size_t kPlacesNamed = 4;
 
   /// Where the first value of `key` that could not be read is kept; later ones go under this followed by "_2",
   /// "_3" and so on, up to kMostSetAside.
@@ -149,7 +192,7 @@ class SaveManager {
   static const platform::Json* Find(Key key);
   static void Store(Key key, platform::Json value);
   /// Keeps an unreadable value beside its key, never over one kept before, and warns of it once.
-  static void SetAside(Key key, const platform::Json& unreadable, const std::vector<std::string>& mends);
+  static void SetAside(Key key, const platform::Json& unreadable, const platform::Mends& mends);
 };
 
 }  // namespace pelmora
