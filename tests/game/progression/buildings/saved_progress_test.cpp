@@ -1,3 +1,4 @@
+#include "framework/progress/saved_game_data.h"
 #include "framework/saves/save_manager.h"
 #include "game/progression/level/player_level_manager.h"
 #include "game/simulation/money/money_place_controller.h"
@@ -180,6 +181,27 @@ TEST_F(SavedProgress, ABadSaveLoadsToAPlayableGameAndSaysOnceWhatWasTaken) {
     if (!Steps().EndBuildingPlace()) BuyStep();
     EXPECT_THAT(log.errors, testing::IsEmpty());
     Store().Remove(SaveManager::UnreadableGameData);
+  }
+}
+
+// The player is told when the load begins anything anew: the whole progress, or a city of which nothing was read.
+TEST_F(SavedProgress, WhatOfTheProgressBeginsAnewIsTold) {
+  const std::pair<const char*, ProgressUnread> cases[] = {
+      {R"({"mapData": [{"id": 0, "playerXp": 9}]})", ProgressUnread::None},
+      {R"({"mapData": [{"id": 0, "playerXp": "x", "buildingCompletedCount": 1}]})", ProgressUnread::None},
+      {R"({"mapData": [{"id": 0, "playerXp": 9}, {"id": "four", "playerXp": "x"}]})", ProgressUnread::City},
+      {R"({"mapData": [{"id": "zero", "playerXp": "x"}, null]})", ProgressUnread::Progress},
+      {R"({"activeCityId": 0, "mapData": "all of them"})", ProgressUnread::Progress},
+      {R"("all of it")", ProgressUnread::Progress},
+  };
+  Boot();
+  const test::ExpectedErrors log;
+  for (const auto& [record, unread] : cases) {
+    SCOPED_TRACE(record);
+    Store().Set("GAME_DATA", *platform::Json::Parse(record));
+    ProgressUnread found = ProgressUnread::None;
+    LoadGameData(0, found);
+    EXPECT_EQ(found, unread);
   }
 }
 
