@@ -46,26 +46,27 @@ void BringIntoRange(GameData& record, platform::Mends& mends) {
   std::erase(record.mapData, nullptr);
 }
 
-/// Whether a stored record held cities that did not come through the read: nothing of them could be read.
-bool LostCities(const platform::Json& stored, const GameData& record) {
-  const platform::Json* cities = stored.Find("mapData");
-  if (!cities || cities->IsNull()) return false;
+/// The cities that a stored record holds, or -1 when what should list them is no list.
+int StoredCities(const platform::Json* stored) {
+  const platform::Json* cities = stored ? stored->Find("mapData") : nullptr;
+  if (!cities || cities->IsNull()) return 0;
   const auto* entries = cities->As<platform::Json::Array>();
-  if (!entries) return true;
-  const auto held = std::ranges::count_if(*entries, [](const platform::Json& city) { return !city.IsNull(); });
-  return std::cmp_less(record.mapData.size(), held);
+  if (!entries) return -1;
+  return static_cast<int>(std::ranges::count_if(*entries, [](const platform::Json& city) { return !city.IsNull(); }));
 }
 
 }  // namespace
 
 GameData LoadGameData(int firstCityId, ProgressUnread& unread) {
   const GameData fresh{.activeCityId = firstCityId, .mapData = {}};
-  SaveManager::Mended mended;
-  GameData record = SaveManager::Load(SaveManager::GameData, fresh, mended, BringIntoRange);
-  const bool lost = mended && LostCities(mended.stored, record);
-  unread = mended.mends.NothingRead() || (lost && record.mapData.empty()) ? ProgressUnread::Progress
-           : lost                                                         ? ProgressUnread::City
-                                                                          : ProgressUnread::None;
+  const int stored = StoredCities(SaveManager::Stored(SaveManager::GameData));
+  platform::Mends mends(SaveManager::kPlacesNamed);
+  GameData record = SaveManager::Load(SaveManager::GameData, fresh, mends, BringIntoRange);
+  // A city of which nothing could be read is dropped, and begins anew when it is next played.
+  const bool lost = !mends.Empty() && (stored < 0 || std::cmp_less(record.mapData.size(), stored));
+  unread = mends.NothingRead() || (lost && record.mapData.empty()) ? ProgressUnread::Progress
+           : lost                                                  ? ProgressUnread::City
+                                                                   : ProgressUnread::None;
   return record;
 }
 

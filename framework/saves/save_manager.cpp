@@ -96,28 +96,35 @@ std::string TakenInPlace(const platform::Mends& mends) {
 }  // namespace
 
 // One warning for one value, whatever it holds; the value is never part of it.
-void SaveManager::SetAside(Key key, const platform::Json& unreadable, const platform::Mends& mends) {
+void SaveManager::SetAside(Key key, const platform::Mends& mends, std::optional<platform::Json> replacement) {
   told->emplace(key);
-  for (int nth = 1; nth <= kMostSetAside; ++nth) {
-    const std::string aside = SetAsideKey(key, nth);
-    const platform::Json* earlier = Find(aside);
-    if (earlier && *earlier != unreadable) continue;
-    if (!earlier) Store(aside, unreadable);
+  std::string aside;
+  const platform::Json& unreadable = *Find(key);
+  for (int nth = 1; nth <= kMostSetAside && aside.empty(); ++nth) {
+    const platform::Json* earlier = Find(SetAsideKey(key, nth));
+    if (!earlier || *earlier == unreadable) aside = SetAsideKey(key, nth);
+  }
+  if (aside.empty()) {
+    log::Warning(R"(What is saved under "{}" is not what the game keeps there, and {} such values of it are kept )"
+                 "already; {}",
+                 key, kMostSetAside, TakenInPlace(mends));
+  } else {
     log::Warning(R"(What is saved under "{}" is not what the game keeps there: it is kept as "{}", and {})", key, aside,
                  TakenInPlace(mends));
-    return;
   }
-  log::Warning(R"(What is saved under "{}" is not what the game keeps there, and {} such values of it are kept )"
-               "already; {}",
-               key, kMostSetAside, TakenInPlace(mends));
+  // Moved rather than copied where the key is saved over at once: it may be large.
+  if (aside.empty() || Find(aside)) {
+    if (replacement) Store(key, std::move(*replacement));
+  } else if (replacement) {
+    TheStore().SetAside(key, aside, std::move(*replacement));
+  } else {
+    Store(aside, unreadable);
+  }
 }
 
 void SaveManager::TellMended(Key key, const platform::Mends& mends) {
-  if (mends.Empty() || told->contains(key)) return;
-  const platform::Json* stored = Find(key);
-  if (!stored) return;
-  const platform::Json unreadable = *stored;
-  SetAside(key, unreadable, mends);
+  if (mends.Empty() || told->contains(key) || !Find(key)) return;
+  SetAside(key, mends, std::nullopt);
 }
 
 }  // namespace pelmora

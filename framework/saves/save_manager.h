@@ -86,23 +86,14 @@ class SaveManager {
   static constexpr int Default_Money_Count = 220;
   static constexpr int Default_Vanttrel_Score_Count = 0;
 
-  /// What a load had to mend: the value as it was stored (null when it was read as it stood), and the places of it
-  /// that were taken otherwise.
-  struct Mended {
-    platform::Json stored;
-    platform::Mends mends{kPlacesNamed};
-
-    explicit operator bool() const { return !mends.Empty(); }
-  };
-
   /// The stored value, or `defaultValue` when there is none. What is stored but is not a T (a save of an older or
   /// newer game, one edited by hand, or a fault of ours) costs only what cannot be read: it is set aside under a key of
   /// its own, one warning names the key and what was taken, and what could be read, with `defaultValue` for the rest,
   /// is saved in its place, so that later loads and saves go on as usual (see platform::MendFromJson).
   template <class T>
   static T Load(Key key, T defaultValue = {}) {
-    Mended mended;
-    return Load(key, std::move(defaultValue), mended, [](T&, platform::Mends&) {});
+    platform::Mends mends(kPlacesNamed);
+    return Load(key, std::move(defaultValue), mends, [](T&, platform::Mends&) {});
   }
   static std::string Load(Key key, const char* defaultValue) { return Load<std::string>(key, defaultValue); }
 
@@ -111,30 +102,26 @@ class SaveManager {
   /// does, in the same single warning.
   template <class T, std::invocable<T&, platform::Mends&> Check>
   static T Load(Key key, T defaultValue, Check&& bringIntoRange) {
-    Mended mended;
-    return Load(key, std::move(defaultValue), mended, std::forward<Check>(bringIntoRange));
+    platform::Mends mends(kPlacesNamed);
+    return Load(key, std::move(defaultValue), mends, std::forward<Check>(bringIntoRange));
   }
 
-  /// The same, and `mended` tells what had to be set aside.
+  /// The same, and `mends` is told what had to be mended; the value was set aside unless it is empty.
   template <class T, std::invocable<T&, platform::Mends&> Check>
-  static T Load(Key key, T defaultValue, Mended& mended, Check&& bringIntoRange) {
+  static T Load(Key key, T defaultValue, platform::Mends& mends, Check&& bringIntoRange) {
     const platform::Json* stored = Find(key);
     if (!stored || stored->IsNull()) return defaultValue;
     std::optional<T> value = platform::FromJson<T>(*stored);
-    if (!value) value = platform::MendFromJson(*stored, std::move(defaultValue), mended.mends);
-    bringIntoRange(*value, mended.mends);
-    if (mended.mends.Empty()) return std::move(*value);
-    mended.stored = *stored;
-    SaveTogether([&] {
-      SetAside(key, mended.stored, mended.mends);
-      Save(key, *value);
-    });
+    if (!value) value = platform::MendFromJson(*stored, std::move(defaultValue), mends);
+    bringIntoRange(*value, mends);
+    if (mends.Empty()) return std::move(*value);
+    SetAside(key, mends, platform::ToJson(*value));
     return std::move(*value);
   }
-  template <class T>
-  static T Load(Key key, T defaultValue, Mended& mended) {
-    return Load(key, std::move(defaultValue), mended, [](T&, platform::Mends&) {});
-  }
+
+  /// What is stored under `key` as it stands, for a check that needs more than its type; null when there is none.
+  /// Good until the next change.
+  static const platform::Json* Stored(Key key) { return Find(key); }
 
   /// For what the game finds out of range in a value once it plays, where the range depends on more than the value:
   /// what is stored under `key` is set aside as an unreadable value is, and one warning tells `mends`, unless a value
@@ -191,8 +178,10 @@ class SaveManager {
  private:
   static const platform::Json* Find(Key key);
   static void Store(Key key, platform::Json value);
-  /// Keeps an unreadable value beside its key, never over one kept before, and warns of it once.
-  static void SetAside(Key key, const platform::Json& unreadable, const platform::Mends& mends);
+  /// Keeps what is stored under `key` beside it, never over one kept before, and warns of it once. With a
+  /// `replacement`, that is saved under `key` in the same commit; without, the key keeps its value until the game
+  /// saves over it.
+  static void SetAside(Key key, const platform::Mends& mends, std::optional<platform::Json> replacement);
 };
 
 }  // namespace pelmora

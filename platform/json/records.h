@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <concepts>
 #include <limits>
 #include <map>
 #include <memory>
@@ -118,8 +119,13 @@ class Mends {
   }
   /// For what a game's own check of ranges changes after the read.
   void Add(std::string place, Taken taken) {
+    Add([&place] { return std::move(place); }, taken);
+  }
+  /// The same where the place costs something to write: `place` () is called only if it is named.
+  template <std::invocable Text>
+  void Add(Text&& place, Taken taken) {
     ++count;
-    if (named.size() < mostNamed) named.push_back({std::move(place), taken});
+    if (named.size() < mostNamed) named.push_back({std::string(place()), taken});
   }
 
   /// Takes back what was told since there were `earlier` mends.

@@ -56,7 +56,7 @@ void PlayerLevelManager::OfferRewardsOwed() {
     const int index = owed[i];
     if (index < 1 || index > rewardCount || index > PlayerLevelInfoIndex() ||
         std::ranges::find(payable, index) != payable.end()) {
-      dropped.Add(fmt::format("{}.levelRewardsOwed.{}", GameDataLoader::current->CurrentCityPlace(), i),
+      dropped.Add([i] { return fmt::format("{}.levelRewardsOwed.{}", GameDataLoader::current->CurrentCityPlace(), i); },
                   platform::Taken::Dropped);
       continue;
     }
