@@ -106,7 +106,7 @@ class SaveManager {
     return Load(key, std::move(defaultValue), mends, std::forward<Check>(bringIntoRange));
   }
 
-  /// The same, and `mends` is told what had to be mended; the value was set aside unless it is empty.
+  /// The same, and `mends` is told what had to be mended: unless it stays empty, the stored value was set aside.
   template <class T, std::invocable<T&, platform::Mends&> Check>
   static T Load(Key key, T defaultValue, platform::Mends& mends, Check&& bringIntoRange) {
     const platform::Json* stored = Find(key);
