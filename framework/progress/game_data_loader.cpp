@@ -27,7 +27,8 @@ namespace {
 constexpr double kSecondsBetweenSaves = 60;
 
 PerGame<std::optional<GameData>> gameData;
-PerGame<bool> progressUnreadable;  ///< The record that was loaded began a new game, and the player has not been told.
+/// What of the record that was loaded began anew, of which the player has not been told.
+PerGame<ProgressUnread> progressUnread;
 
 int FirstCityId() {
   const Ref<CityManager> cities = TryLocate<CityManager>();
@@ -42,7 +43,7 @@ std::shared_ptr<MapData>* FindCity(GameData& record, int id) {
 }  // namespace
 
 GameData& GameDataLoader::Record() {
-  if (!*gameData) *gameData = LoadGameData(FirstCityId(), *progressUnreadable);
+  if (!*gameData) *gameData = LoadGameData(FirstCityId(), *progressUnread);
   return **gameData;
 }
 
@@ -61,12 +62,16 @@ void GameDataLoader::OnWake() {
 void GameDataLoader::Initialize() {
   loaded = true;
   if (!Locate<CityManager>()->GetCityInfo(ActiveCityId())) {
-    log::Warning("The save is in city {}, which this game does not have; going to the first", ActiveCityId());
+    SaveManager::TellMended(SaveManager::GameData, "activeCityId", platform::Taken::Default);
     SetActiveCityId(FirstCityId());
   }
   currentMapData = GetData();
   if (!SaveManager::Load(SaveManager::ConvertedGameData, false)) ConvertOlderSave();
-  if (std::exchange(*progressUnreadable, false)) DeviceNotices::TellOfUnreadableProgress();
+  switch (std::exchange(*progressUnread, ProgressUnread::None)) {
+    case ProgressUnread::None: break;
+    case ProgressUnread::City: DeviceNotices::TellOfUnreadableCity(); break;
+    case ProgressUnread::Progress: DeviceNotices::TellOfUnreadableProgress(); break;
+  }
 }
 
 std::shared_ptr<MapData> GameDataLoader::GetData() {
@@ -126,6 +131,11 @@ void GameDataLoader::SaveData() {
     // The coins mined since the last upload: a crash would otherwise take the server's count back to it.
     ServerConnection::GetCryptoEarned();
   });
+}
+
+std::string GameDataLoader::CurrentCityPlace() const {
+  const auto& cities = Record().mapData;
+  return fmt::format("mapData.{}", std::distance(cities.begin(), std::ranges::find(cities, currentMapData)));
 }
 
 int GameDataLoader::SetBuildingData(const BuildingPlaceController& building) {

@@ -48,6 +48,9 @@ class GameDataLoader : public Component {
 
   int UnlockMapCount() const { return Count(Record().mapData); }
 
+  /// Where the active city's entry lies in the record, as a warning names it: "mapData.2".
+  std::string CurrentCityPlace() const;
+
   /// The city that was most recently entered for the first time.
   const MapData& GetLastCity() const { return *At(Record().mapData, UnlockMapCount() - 1); }
 

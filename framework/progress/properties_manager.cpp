@@ -30,10 +30,19 @@ void ConvertOlderSave() {
 
 int64_t AmountOf(PropertyType type, int count) { return type == PropertyType::Money ? std::llabs(count) : count; }
 
-void MendIfNegative(int64_t& balance, std::string_view what) {
-  if (balance >= 0) return;
-  log::Warning("The saved {} is {}; it is taken as 0", what, balance);
-  balance = 0;
+/// No balance is below none.
+void MendIfNegative(PropertyData& city, platform::Mends& mends) {
+  if (city.money >= 0) return;
+  city.money = 0;
+  mends.Add("money", platform::Taken::Nearest);
+}
+
+void MendIfNegative(std::map<PropertyType, int64_t>& balances, platform::Mends& mends) {
+  for (auto& [type, balance] : balances) {
+    if (balance >= 0) continue;
+    balance = 0;
+    mends.Add(std::to_string(static_cast<int>(type)), platform::Taken::Nearest);
+  }
 }
 
 }  // namespace
@@ -41,10 +50,10 @@ void MendIfNegative(int64_t& balance, std::string_view what) {
 void PropertiesManager::OnWake() {
   cityId = GameDataLoader::ActiveCityId();
   ConvertOlderSave();
-  propertiesData = SaveManager::Load<decltype(propertiesData)>(SaveManager::PlayerPropertiesMain);
-  propertyData = SaveManager::Load(CityKey(cityId), PropertyData{cityId, 0});
-  MendIfNegative(propertyData.money, "money");
-  for (auto& [type, balance] : propertiesData) MendIfNegative(balance, "count of gems");
+  propertiesData = SaveManager::Load(SaveManager::PlayerPropertiesMain, decltype(propertiesData){},
+                                     [](auto& balances, platform::Mends& mends) { MendIfNegative(balances, mends); });
+  propertyData = SaveManager::Load(CityKey(cityId), PropertyData{cityId, 0},
+                                   [](PropertyData& city, platform::Mends& mends) { MendIfNegative(city, mends); });
   loaded = true;
 }
 

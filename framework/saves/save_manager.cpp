@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <set>
 
 #include "engine/data/scenes.h"
 #include "framework/progress/game_data_loader.h"
@@ -67,25 +68,70 @@ bool SaveManager::IsSetAsideKey(Key key) {
          std::ranges::all_of(nth.substr(1), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// The value is never part of the warning: it may be the account's secret.
-void SaveManager::SetAside(Key key, const platform::Json& unreadable, const std::vector<std::string>& mends) {
-  constexpr size_t kPlacesNamed = 4;
-  std::string taken = "its default is taken in its place";
-  if (std::ranges::find(mends, std::string()) == mends.end()) {
-    const size_t named = std::min(mends.size(), kPlacesNamed);
-    taken = fmt::format("the rest is read as it stands, but for {}{}, taken as the nearest number or by default",
-                        fmt::join(mends.begin(), mends.begin() + static_cast<ptrdiff_t>(named), ", "),
-                        mends.size() > named ? fmt::format(" and {} more", mends.size() - named) : "");
+namespace {
+
+/// The keys whose value has been set aside in this run. A load tells of each value that it sets aside, since it saves
+/// what it takes in its place; what the game finds once it plays is most often what the load mended already.
+PerGame<std::set<std::string, std::less<>>> told;
+
+std::string_view TakenText(platform::Taken taken) {
+  switch (taken) {
+    case platform::Taken::Default: return "its default";
+    case platform::Taken::Nearest: return "the nearest value that it holds";
+    case platform::Taken::Dropped: return "dropped";
   }
-  if (const std::optional<std::string> aside = PlaceAside(key, unreadable)) {
-    log::Warning("What is saved under {} cannot be read as the game keeps it: it is kept as {}, and {}", key, *aside,
-                 taken);
-    return;
+  return "";
+}
+
+/// What was taken, in the words of the warning. It names places in the value by the game's own names and positions,
+/// never by anything stored, which may be the account's secret.
+std::string TakenInPlace(const platform::Mends& mends) {
+  const std::vector<platform::Mend>& named = mends.Named();
+  const auto isWhole = [](const platform::Mend& mend) { return mend.place.empty(); };
+  if (mends.Count() == named.size() && std::ranges::all_of(named, isWhole)) {
+    const bool isDefault =
+        std::ranges::any_of(named, [](const auto& mend) { return mend.taken == platform::Taken::Default; });
+    return fmt::format("{} is taken in its place",
+                       TakenText(isDefault ? platform::Taken::Default : platform::Taken::Nearest));
   }
-  log::Warning(
-      "What is saved under {} cannot be read as the game keeps it, and {} such values of it are kept already; "
-      "{}",
-      key, kMostSetAside, taken);
+  std::vector<std::string> places;
+  for (const platform::Mend& mend : named) {
+    places.push_back(mend.place.empty() ? fmt::format("the whole ({})", TakenText(mend.taken))
+                                        : fmt::format("{} ({})", mend.place, TakenText(mend.taken)));
+  }
+  const size_t more = mends.Count() - named.size();
+  return fmt::format("the rest is read as it stands, but for {}{}", fmt::join(places, ", "),
+                     more > 0 ? fmt::format(" and {} more", more) : "");
+}
+
+}  // namespace
+
+// One warning for one value, whatever it holds; the value is never part of it.
+void SaveManager::SetAside(Key key, const platform::Mends& mends, std::optional<platform::Json> replacement) {
+  told->emplace(key);
+  const platform::Json& unreadable = *Find(key);
+  const std::string aside = PlaceFor(key, unreadable).value_or("");
+  if (aside.empty()) {
+    log::Warning(R"(What is saved under "{}" is not what the game keeps there, and {} such values of it are kept )"
+                 "already; {}",
+                 key, kMostSetAside, TakenInPlace(mends));
+  } else {
+    log::Warning(R"(What is saved under "{}" is not what the game keeps there: it is kept as "{}", and {})", key, aside,
+                 TakenInPlace(mends));
+  }
+  // Moved rather than copied where the key is saved over at once: it may be large.
+  if (aside.empty() || Find(aside)) {
+    if (replacement) Store(key, std::move(*replacement));
+  } else if (replacement) {
+    TheStore().SetAside(key, aside, std::move(*replacement));
+  } else {
+    Store(aside, unreadable);
+  }
+}
+
+void SaveManager::TellMended(Key key, const platform::Mends& mends) {
+  if (mends.Empty() || told->contains(key) || !Find(key)) return;
+  SetAside(key, mends, std::nullopt);
 }
 
 // The value is never part of the message: it may be the account's secret.
@@ -94,7 +140,7 @@ bool SaveManager::KeepAside(Key key) {
   if (!stored || stored->IsNull()) return true;
   const std::optional<std::string> aside = PlaceAside(key, platform::Json(*stored));
   if (!aside) return false;
-  log::Warning("What is saved under {} is kept as {} before another value is saved in its place", key, *aside);
+  log::Warning(R"(What is saved under "{}" is kept as "{}" before another value is saved in its place)", key, *aside);
   return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <string>
 #include <vector>
@@ -87,32 +88,61 @@ class SaveManager {
 
   /// The stored value, or `defaultValue` when there is none. What is stored but is not a T (a save of an older or
   /// newer game, one edited by hand, or a fault of ours) costs only what cannot be read: it is set aside under a key of
-  /// its own, one warning names the key, and what could be read, with `defaultValue` for the rest, is saved in its
-  /// place, so that later loads and saves go on as usual (see platform::MendFromJson).
+  /// its own, one warning names the key and what was taken, and what could be read, with `defaultValue` for the rest,
+  /// is saved in its place, so that later loads and saves go on as usual (see platform::MendFromJson).
   template <class T>
   static T Load(Key key, T defaultValue = {}) {
-    bool mended = false;
-    return Load(key, std::move(defaultValue), mended);
-  }
-
-  /// The same, and `mended` tells whether the stored value had to be set aside.
-  template <class T>
-  static T Load(Key key, T defaultValue, bool& mended) {
-    mended = false;
-    const platform::Json* stored = Find(key);
-    if (!stored || stored->IsNull()) return defaultValue;
-    if (std::optional<T> value = platform::FromJson<T>(*stored)) return std::move(*value);
-    mended = true;
-    const platform::Json unreadable = *stored;
-    std::vector<std::string> mends;
-    T value = platform::MendFromJson(unreadable, std::move(defaultValue), mends);
-    SaveTogether([&] {
-      SetAside(key, unreadable, mends);
-      Save(key, value);
-    });
-    return value;
+    platform::Mends mends(kPlacesNamed);
+    return Load(key, std::move(defaultValue), mends, [](T&, platform::Mends&) {});
   }
   static std::string Load(Key key, const char* defaultValue) { return Load<std::string>(key, defaultValue); }
+
+  /// The same for a value whose type holds more than a sound game saves: `bringIntoRange` (T&, platform::Mends&)
+  /// mends what was read and tells `mends` each place that it changed, which then costs what a value of another type
+  /// does, in the same single warning.
+  template <class T, std::invocable<T&, platform::Mends&> Check>
+  static T Load(Key key, T defaultValue, Check&& bringIntoRange) {
+    platform::Mends mends(kPlacesNamed);
+    return Load(key, std::move(defaultValue), mends, std::forward<Check>(bringIntoRange));
+  }
+
+  /// The same, and `mends` is told what had to be mended: unless it stays empty, the stored value was set aside.
+  template <class T, std::invocable<T&, platform::Mends&> Check>
+  static T Load(Key key, T defaultValue, platform::Mends& mends, Check&& bringIntoRange) {
+    const platform::Json* stored = Find(key);
+    if (!stored || stored->IsNull()) return defaultValue;
+    std::optional<T> value = platform::FromJson<T>(*stored);
+    if (!value) value = platform::MendFromJson(*stored, std::move(defaultValue), mends);
+    bringIntoRange(*value, mends);
+    if (mends.Empty()) return std::move(*value);
+    SetAside(key, mends, platform::ToJson(*value));
+    return std::move(*value);
+  }
+
+  /// What is stored under `key` as it stands, for a check that needs more than its type; null when there is none.
+  /// Good until the next change.
+  static const platform::Json* Stored(Key key) { return Find(key); }
+
+  /// For what the game finds out of range in a value once it plays, where the range depends on more than the value:
+  /// what is stored under `key` is set aside as an unreadable value is, and one warning tells `mends`, unless a value
+  /// of the key was set aside already in this run. The game saves the value that it takes in its place.
+  static void TellMended(Key key, const platform::Mends& mends);
+  static void TellMended(Key key, std::string place, platform::Taken taken) {
+    platform::Mends mends;
+    mends.Add(std::move(place), taken);
+    TellMended(key, mends);
+  }
+
+  /// A check for Load: a count below none is taken as none.
+  template <class Count>
+  static void NoneBelowZero(Count& count, platform::Mends& mends) {
+    if (count >= 0) return;
+    count = 0;
+    mends.Add("", platform::Taken::Nearest);
+  }
+
+  /// How many places a warning names; it counts the rest.
+  static constexpr size_t kPlacesNamed = 4;
 
   /// Where the first value of `key` that could not be read is kept; later ones go under this followed by "_2",
   /// "_3" and so on, up to kMostSetAside.
@@ -160,8 +190,10 @@ class SaveManager {
  private:
   static const platform::Json* Find(Key key);
   static void Store(Key key, platform::Json value);
-  /// Keeps an unreadable value beside its key, never over one kept before, and warns of it once.
-  static void SetAside(Key key, const platform::Json& unreadable, const std::vector<std::string>& mends);
+  /// Keeps what is stored under `key` beside it, never over one kept before, and warns of it once. With a
+  /// `replacement`, that is saved under `key` in the same commit; without, the key keeps its value until the game
+  /// saves over it.
+  static void SetAside(Key key, const platform::Mends& mends, std::optional<platform::Json> replacement);
   /// The first place beside `key` that is free or already holds `value`, with `value` stored there.
   static std::optional<std::string> PlaceAside(Key key, const platform::Json& value);
   /// The first place beside `key` that is free or already holds `value`.

@@ -22,7 +22,6 @@ constexpr float kPresetSeconds = 1;
 constexpr float kArrivalDistance = 0.05f;
 constexpr float kSpeedGainPerFrame = 1;
 
-
 // How the view moves. It goes after the point that it should show as a critically damped spring, so that its velocity
 // changes smoothly however that point moves: when the player walks, when a machine moves the player, as a tour sets
 // out and comes back, and as the lean toward a lesson's place changes, which has a spring of its own, softer, so

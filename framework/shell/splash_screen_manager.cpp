@@ -222,9 +222,9 @@ Routine SplashScreenManager::RestoreFullSave() {
 
 void SplashScreenManager::Initialize() {
   logoMotionSceneManager->OnEndLogoMotion.Remove(this, &SplashScreenManager::Initialize);
-  bool mended = false;
-  LocalIp localIp = SaveManager::Load(SaveManager::Local_IP_Data, LocalIp{}, mended);
-  if (localIp.selected && KeepsEdition(localIp, mended)) SaveManager::Save(SaveManager::Local_IP_Data, localIp);
+  const LocalIp localIp =
+      SaveManager::Load(SaveManager::Local_IP_Data, LocalIp{},
+                        [this](LocalIp& read, platform::Mends& mends) { KeepEdition(read, mends); });
   ServerManager::SetLocalIP(localIp);
   engine::Localization& localization = Service<engine::Localization>();
 
@@ -255,7 +255,9 @@ void SplashScreenManager::Initialize() {
 // Persian edition whatever the record says; on Google Play, a record that could not be read whole takes the edition
 // of the language that it names. Otherwise a damaged flag would turn the game into the other edition for good, with
 // no login and the server's balances out of reach.
-bool SplashScreenManager::KeepsEdition(LocalIp& localIp, bool mended) const {
+void SplashScreenManager::KeepEdition(LocalIp& localIp, platform::Mends& mends) const {
+  if (!localIp.selected) return;
+  const bool mended = !mends.Empty();
   const std::string persian(EnumName(iranLocale));
   LocalIp kept = localIp;
   if (KeslinAndroidHelper::GetGameMarket() != platform::GameMarket::GooglePlay) {
@@ -264,11 +266,9 @@ bool SplashScreenManager::KeepsEdition(LocalIp& localIp, bool mended) const {
   } else if (mended && std::ranges::any_of(locales, [&](auto locale) { return EnumName(locale) == localIp.locale; })) {
     kept.iran = localIp.locale == persian;
   }
-  if (kept.iran == localIp.iran && kept.locale == localIp.locale) return false;
-  log::Warning("The stored language took the other edition: it is the {} edition again",
-               kept.iran ? "Persian" : "English");
+  if (kept.iran != localIp.iran) mends.Add("iran", platform::Taken::Default);
+  if (kept.locale != localIp.locale) mends.Add("locale", platform::Taken::Default);
   localIp = kept;
-  return true;
 }
 
 void SplashScreenManager::OnCheckLocal(engine::Locale locale) {

@@ -8,6 +8,10 @@ class Image;
 class Sprite;
 }  // namespace engine
 
+namespace platform {
+class Mends;
+}
+
 namespace pelmora {
 
 struct LocalIp;
@@ -69,8 +73,9 @@ class SplashScreenManager : public Component {
   void RegisterNewPlayer();
   void LogIn();
   void OnRefused(int code);
-  /// Mends a stored language whose edition is not the one that the build or the language calls for.
-  bool KeepsEdition(LocalIp& localIp, bool mended) const;
+  /// Mends a stored language whose edition is not the one that the build or the language calls for, as a check of
+  /// its load: what it changes is told in `mends`, and the record is set aside and saved mended with one warning.
+  void KeepEdition(LocalIp& localIp, platform::Mends& mends) const;
 
   void FakeLoadingProgress();
   void ConnectionSuccess();

@@ -18,10 +18,14 @@ void DeviceNotices::OnFirstRun() {
   if (!device.store.WriteFailure().empty()) TellOfFailedSave();
 }
 
-void DeviceNotices::TellOfUnreadableProgress() {
+void DeviceNotices::TellOfUnreadableProgress() { Tell(&DeviceNotices::progressUnreadable); }
+
+void DeviceNotices::TellOfUnreadableCity() { Tell(&DeviceNotices::cityUnreadable); }
+
+void DeviceNotices::Tell(engine::LocalizedString DeviceNotices::*notice) {
   if (!ToastManager::instance) return;
   if (const DeviceNotices* notices = ToastManager::instance->Self().TryGet<DeviceNotices>()) {
-    ToastManager::instance->PlayNotice(notices->progressUnreadable);
+    ToastManager::instance->PlayNotice(notices->*notice);
   }
 }
 

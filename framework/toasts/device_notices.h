@@ -11,6 +11,8 @@ class DeviceNotices : public Component {
  public:
   /// That nothing of the saved progress could be read, so that a new game has begun; the progress is kept aside.
   static void TellOfUnreadableProgress();
+  /// That nothing of a city's saved progress could be read, so that the city begins anew; the progress is kept aside.
+  static void TellOfUnreadableCity();
 
  private:
   void OnFirstRun() override;
@@ -22,8 +24,11 @@ class DeviceNotices : public Component {
   engine::LocalizedString saveLost;
   engine::LocalizedString saveFailed;
   engine::LocalizedString progressUnreadable;
+  engine::LocalizedString cityUnreadable;
 
-  BIND_FIELDS(saveRestored, saveLost, saveFailed, progressUnreadable)
+  static void Tell(engine::LocalizedString DeviceNotices::*notice);
+
+  BIND_FIELDS(saveRestored, saveLost, saveFailed, progressUnreadable, cityUnreadable)
 };
 
 }  // namespace pelmora

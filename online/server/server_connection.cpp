@@ -29,10 +29,7 @@ std::string SavedNumber(SaveManager::Key key, int defaultValue = 0) {
 /// The worn avatar is a place in the list of avatars; one saved below the first is sent as the first, which the game
 /// shows for it too. The server would refuse every upload of it.
 std::string AvatarId() {
-  const int saved = SaveManager::Load(SaveManager::PLAYER_AVATAR_ID, 0);
-  if (saved >= 0) return to_string(saved);
-  log::Warning("The saved avatar is {}; the first is sent for it", saved);
-  return "0";
+  return to_string(SaveManager::Load(SaveManager::PLAYER_AVATAR_ID, 0, SaveManager::NoneBelowZero<int>));
 }
 
 std::string Money() { return to_string(Locate<PropertiesManager>()->GetProperty(PropertyType::Money)); }
@@ -199,12 +196,8 @@ void ServerConnection::PlayerClaimLimitedReward(int id, const Reply& reply) {
 }
 
 int64_t ServerConnection::GetCryptoEarned() {
-  auto total = SaveManager::Load<int64_t>(SaveManager::CryptoEarned);
   // A count of the coin items made cannot be below none.
-  if (total < 0) {
-    log::Warning("The saved count of coin items made is {}; it is taken as 0", total);
-    total = 0;
-  }
+  auto total = SaveManager::Load(SaveManager::CryptoEarned, int64_t{0}, SaveManager::NoneBelowZero<int64_t>);
   if (const Ref<CityController> city = TryLocate<CityController>()) {
     total = SaturatingAdd(total, int64_t{city->GetCryptoEarnedForServer()});
     SaveManager::Save(SaveManager::CryptoEarned, total);

@@ -274,6 +274,12 @@ void Json::Erase(std::string_view key) {
   }
 }
 
+Json Json::Exchange(std::string_view key, Json member) {
+  if (const Json* present = Find(key)) return std::exchange(*const_cast<Json*>(present), std::move(member));
+  Set(key, std::move(member));
+  return {};
+}
+
 bool Json::operator==(const Json& other) const { return value == other.value; }
 
 }  // namespace platform

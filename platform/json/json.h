@@ -52,6 +52,8 @@ class Json {
   /// Replaces or appends a member. Whatever is not an object first becomes an empty one.
   void Set(std::string_view key, Json member);
   void Erase(std::string_view key);
+  /// Replaces a member in its place, as Set does, and gives what it held, without a copy.
+  Json Exchange(std::string_view key, Json member);
 
   bool operator==(const Json& other) const;
 

@@ -71,6 +71,11 @@ bool SaveStore::Remove(std::string_view key) {
   return Changed();
 }
 
+bool SaveStore::SetAside(std::string_view key, std::string_view aside, Json replacement) {
+  values.Set(aside, values.Exchange(key, std::move(replacement)));
+  return Changed();
+}
+
 bool SaveStore::Clear() {
   values = Json::Object();
   dropsPrevious = true;

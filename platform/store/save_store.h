@@ -43,6 +43,9 @@ class SaveStore {
 
   bool Set(std::string_view key, Json value);
   bool Remove(std::string_view key);
+  /// Keeps what `key` holds under `aside` instead, without a copy, however large it is, and `replacement` under `key`
+  /// in its place.
+  bool SetAside(std::string_view key, std::string_view aside, Json replacement);
 
   /// Empties the store, and its previous copy with it.
   bool Clear();

@@ -43,11 +43,68 @@ TEST_F(Saves, AValueOfAnotherTypeIsSetAsideAndItsDefaultTakenAndSavedInItsPlace)
   SaveManager::Save("PLAYER_PROPERTIES3", *platform::Json::Parse(R"({"id": 3, "money": "1200.75"})"));
   const auto money = SaveManager::Load("PLAYER_PROPERTIES3", PropertiesManager::PropertyData{3, 0});
   EXPECT_EQ(money.money, 1200);
-  EXPECT_THAT(log.wholeLog,
-              HasSubstr("PLAYER_PROPERTIES3_UNREADABLE, and the rest is read as it stands, but for money"));
+  EXPECT_THAT(log.wholeLog, HasSubstr(R"("PLAYER_PROPERTIES3_UNREADABLE", and the rest is read as it stands, but for )"
+                                      "money (the nearest value that it holds)"));
   EXPECT_TRUE(SaveManager::IsSetAsideKey("PLAYER_PROPERTIES3_UNREADABLE"));
   EXPECT_TRUE(SaveManager::IsSetAsideKey("LAST_FREE_COINs_UNREADABLE_12"));
   EXPECT_FALSE(SaveManager::IsSetAsideKey("LAST_FREE_COIN_UNREADABLEs"));
+}
+
+// The warning names the key and what was taken, by the game's own names for places, and nothing that was stored: a
+// map's key may be a secret as much as a value.
+TEST_F(Saves, OneValueGivesOneWarningThatSaysWhatWasTakenAndNothingThatWasStored) {
+  using Balances = std::map<int, int64_t>;
+  platform::Json::Array many(200'000, platform::Json("secret-x"));
+  const struct {
+    std::string stored;
+    std::function<void()> load;
+    std::string said;
+  } cases[] = {
+      {R"("1")", [] { EXPECT_EQ(SaveManager::Load("KEY", 0), 1); }, "the nearest value that it holds is taken"},
+      {R"("secret-1")", [] { EXPECT_EQ(SaveManager::Load("KEY", 7), 7); }, "its default is taken in its place"},
+      {R"({"secret-1df40f1ced36": 5, "2": 1, "3": "secret-2"})",
+       [] {
+         EXPECT_EQ(SaveManager::Load("KEY", Balances{}), (Balances{{2, 1}}));
+       },
+       "but for #0 (dropped), #2 (dropped)"},
+      {"many", [] { EXPECT_THAT(SaveManager::Load("KEY", std::vector<int>{}), testing::IsEmpty()); },
+       "but for 0 (dropped), 1 (dropped), 2 (dropped), 3 (dropped) and 199996 more"},
+      // What is out of range by the game's own check costs the same single warning, alone or with a value of
+      // another type.
+      {"-5", [] { EXPECT_EQ(SaveManager::Load("KEY", int64_t{9}, SaveManager::NoneBelowZero<int64_t>), 0); },
+       "the nearest value that it holds is taken"},
+      {R"("-5")", [] { EXPECT_EQ(SaveManager::Load("KEY", int64_t{9}, SaveManager::NoneBelowZero<int64_t>), 0); },
+       "the nearest value that it holds is taken in its place"},
+  };
+  for (const auto& [stored, load, said] : cases) {
+    SCOPED_TRACE(stored);
+    const platform::Json value = stored == "many" ? platform::Json(many) : *platform::Json::Parse(stored);
+    device.store.Clear();
+    ASSERT_TRUE(device.store.Set("KEY", value));
+    const test::ExpectedErrors log;
+    load();
+    load();  // The value taken was saved in its place, and reads as it stands.
+    EXPECT_EQ(std::ranges::count(log.wholeLog, '\n'), 1) << log.wholeLog;
+    EXPECT_THAT(log.wholeLog, HasSubstr(R"(under "KEY" )"));
+    EXPECT_THAT(log.wholeLog, HasSubstr(said));
+    EXPECT_THAT(log.wholeLog, testing::Not(HasSubstr("secret")));
+    EXPECT_EQ(*device.store.Find(SaveManager::SetAsideKey("KEY")), value);
+  }
+}
+
+// What the game finds out of range once it plays is set aside and said once, unless the load of it has said so.
+TEST_F(Saves, WhatTheGameMendsOnceItPlaysIsSetAsideAndSaidOnce) {
+  const test::ExpectedErrors log;
+  SaveManager::Save("SOUND", 5);
+  SaveManager::TellMended("SOUND", "", platform::Taken::Nearest);
+  SaveManager::TellMended("SOUND", "again", platform::Taken::Nearest);
+  EXPECT_EQ(*device.store.Find("SOUND_UNREADABLE"), platform::Json(5));
+
+  SaveManager::Save("TEXT", "x");
+  EXPECT_EQ(SaveManager::Load("TEXT", 1), 1);
+  SaveManager::TellMended("TEXT", "", platform::Taken::Nearest);
+  EXPECT_EQ(std::ranges::count(log.wholeLog, '\n'), 2) << log.wholeLog;
+  EXPECT_EQ(*device.store.Find("TEXT_UNREADABLE"), platform::Json("x"));
 }
 
 TEST_F(Saves, DeletingAllTakesThePreferencesAndThePreviousCopyTooAndStartsOver) {

@@ -6,6 +6,14 @@
 #include "platform/json/records.h"
 
 namespace platform {
+
+void PrintTo(const Mend& mend, std::ostream* out) {
+  *out << '"' << mend.place << "\": "
+       << (mend.taken == Taken::Default   ? "Default"
+           : mend.taken == Taken::Nearest ? "Nearest"
+                                          : "Dropped");
+}
+
 namespace {
 
 enum class Coin { None = -1, Gold = 2 };
@@ -71,50 +79,102 @@ TEST(JsonRecords, HostileInputGivesNothing) {
   for (const std::string& text : hostile) EXPECT_FALSE(ParseJson<Answer>(text)) << text.substr(0, 40);
 }
 
-// A save that an older or newer game, or a hand, wrote: one bad member costs that member alone.
-TEST(JsonRecords, MendingKeepsWhatCanBeReadAndSaysWhereItTookANearestOrADefault) {
+// A save that an older or newer game, or a hand, wrote: one bad member costs that member alone, and the strict read
+// and the lenient one agree on all that the strict one takes.
+TEST(JsonRecords, MendingKeepsWhatCanBeReadAndSaysWhereAndWhatItTook) {
+  using enum Taken;
   Answer fallback;
   fallback.name = "default";
+  fallback.rank = 5;
+  fallback.shared = std::make_shared<std::vector<int>>(std::vector{9, 9});
   const struct {
-    const char* text;
-    const char* kept;  ///< What ToJson gives of the result: the members that this case is about.
-    std::vector<std::string> mends;
+    std::string text;
+    bool strictReads;
+    std::vector<std::string> kept;  ///< What ToJson gives of the lenient result, and of the strict one if it reads.
+    std::vector<Mend> mends;
   } cases[] = {
       {R"({"balance": 100.5, "errorCode": "42", "name": 7})",
-       R"("errorCode":42,"balance":100,"share":0.0,"name":"7")",
-       {"errorCode", "balance", "name"}},
+       false,
+       {R"("errorCode":42,"balance":100,"share":0.0,"name":"7")"},
+       {{"errorCode", Nearest}, {"balance", Nearest}, {"name", Nearest}}},
       {R"({"balance": 1e308, "errorCode": 2147483648, "share": "x"})",
-       R"("errorCode":2147483647,"balance":9223372036854775807,"share":0.0,"name":"default")",
-       {"errorCode", "balance", "share"}},
+       false,
+       {R"("errorCode":2147483647,"balance":9223372036854775807,"share":0.0,"name":"default")"},
+       {{"errorCode", Nearest}, {"balance", Nearest}, {"share", Default}}},
       {R"({"balance": "-9223372036854775809", "errorCode": -1e12})",
-       R"("errorCode":-2147483648,"balance":-9223372036854775808,"share":0.0,"name":"default")",
-       {"errorCode", "balance"}},
-      {R"({"success": "yes", "balance": [1], "name": {"a": 1}})",
-       R"("success":false,"errorCode":7,"balance":0,)",
-       {"success", "balance", "name"}},
-      {R"({"history": [{"errorCode": true}, "x", {"errorCode": 2}]})",
-       R"("history":[{"success":false,"errorCode":7},{"success":false,"errorCode":2}])",
-       {"history.0.errorCode", "history.1"}},
-      {R"({"owned": {"2": "yes", "2x": true, "-1": true}, "rank": "3"})",
-       R"("owned":{"-1":true},"rank":3)",
-       {"owned.2", "owned.2x", "rank"}},
-      {R"({"owned": {"3": true}, "history": 5})", R"("history":[],"owned":{"3":true})", {"history"}},
+       false,
+       {R"("errorCode":-2147483648,"balance":-9223372036854775808)"},
+       {{"errorCode", Nearest}, {"balance", Nearest}}},
+      // Optional and shared fields keep what the fallback holds, unless something of their kind stands there.
+      {R"({"rank": "x", "shared": "y", "name": "n"})",
+       false,
+       {R"("name":"n")", R"("rank":5,"shared":[9,9])"},
+       {{"rank", Default}, {"shared", Default}}},
+      {R"({"rank": "3", "shared": [1, "b", 2.5]})",
+       false,
+       {R"("rank":3,"shared":[1,2])"},
+       {{"rank", Nearest}, {"shared.1", Dropped}, {"shared.2", Nearest}}},
+      {R"({"rank": 4, "shared": [1]})", true, {R"("rank":4,"shared":[1])"}, {}},
+      // Each dropped entry by its own place; an entry none of whose members fits is nothing of its kind.
+      {R"({"history": [{"errorCode": true, "success": true}, "x", {"errorCode": "?"}, {"errorCode": 2}, "y"]})",
+       false,
+       {R"("history":[{"success":true,"errorCode":7},{"success":false,"errorCode":2}])"},
+       {{"history.0.errorCode", Default}, {"history.1", Dropped}, {"history.2", Dropped}, {"history.4", Dropped}}},
+      // A map's member is named by its position, never by its key, which may be a secret.
+      {R"({"owned": {"2": "yes", "secret-1df40f1ced36": true, "-1": true}})",
+       false,
+       {R"("owned":{"-1":true})"},
+       {{"owned.#0", Dropped}, {"owned.#1", Dropped}}},
+      // Of two members with one name, the last counts and the other is not read at all.
+      {R"({"name": 5, "name": "last", "owned": {"2": "x", "-1": false, "2": true, "-01": true}})",
+       true,
+       {R"("name":"last")", R"("owned":{"-1":true,"2":true})"},
+       {}},
+      {R"({"owned": {"2": true, "2": "x"}, "history": [{"errorCode": 1}], "history": [{"errorCode": 2}]})",
+       false,
+       {R"("history":[{"success":false,"errorCode":2}],"owned":{})"},
+       {{"owned.#1", Dropped}}},
+      // Nothing of the kind at all, or no member that fits, gives the fallback whole.
+      {R"("a text")", false, {R"("name":"default","history":[],"owned":{},"rank":5,"shared":[9,9])"}, {{"", Default}}},
+      {R"({"success": "yes", "balance": [1], "name": {"a": 1}})", false, {R"("name":"default")"}, {{"", Default}}},
+      {R"({"name": "kept", "unknown": "x"})", true, {R"("name":"kept")"}, {}},
   };
-  for (const auto& [text, kept, mends] : cases) {
-    std::vector<std::string> places;
-    const Answer mended = MendFromJson(*Json::Parse(text), fallback, places);
-    EXPECT_THAT(ToJson(mended).Text(), testing::HasSubstr(kept)) << text;
-    EXPECT_EQ(places, mends) << text;
-  }
+  for (const auto& [text, strictReads, kept, mends] : cases) {
+    SCOPED_TRACE(text);
+    Mends told;
+    const Answer mended = MendFromJson(*Json::Parse(text), fallback, told);
+    for (const std::string& part : kept) EXPECT_THAT(ToJson(mended).Text(), testing::HasSubstr(part));
+    EXPECT_EQ(told.Named(), mends);
+    EXPECT_EQ(told.NothingRead(), (mends == std::vector<Mend>{{"", Default}}));
 
-  // Nothing of the kind at all gives the fallback whole; what FromJson reads needs no mending.
-  std::vector<std::string> places;
-  EXPECT_EQ(MendFromJson(Json("a text"), fallback, places).name, "default");
-  EXPECT_EQ(places, std::vector<std::string>{""});
-  places.clear();
-  EXPECT_EQ(MendFromJson(*Json::Parse(R"({"name": "kept"})"), fallback, places).name, "kept");
-  EXPECT_THAT(places, testing::IsEmpty());
-  EXPECT_EQ(MendFromJson<Coin>(Json(1.5), Coin::Gold, places), Coin::Gold) << "no member of an enumeration is near";
+    const std::optional<Answer> strict = ParseJson<Answer>(text);
+    ASSERT_EQ(strict.has_value(), strictReads);
+    for (const std::string& part : strictReads ? kept : std::vector<std::string>{}) {
+      EXPECT_THAT(ToJson(*strict).Text(), testing::HasSubstr(part));
+    }
+  }
+}
+
+TEST(JsonRecords, AWholeValueTakenAsTheNearestIsNotOneOfWhichNothingWasRead) {
+  Mends told;
+  EXPECT_EQ(MendFromJson(Json(1e10), 0, told), INT32_MAX);
+  EXPECT_EQ(told.Named(), (std::vector<Mend>{{"", Taken::Nearest}}));
+  EXPECT_FALSE(told.NothingRead());
+
+  Mends none;
+  EXPECT_EQ(MendFromJson<Coin>(Json(1.5), Coin::Gold, none), Coin::Gold) << "no member of an enumeration is near";
+  EXPECT_TRUE(none.NothingRead());
+}
+
+// A value of any size costs a count and a few names, and is read at once.
+TEST(JsonRecords, ManyBadEntriesAreCountedAndOnlyTheFirstNamed) {
+  Json::Array entries(200'000, Json("x"));
+  entries[1] = 3;
+  Mends told(2);
+  const auto list = MendFromJson(Json(std::move(entries)), std::vector<int>{}, told);
+  EXPECT_EQ(list, std::vector<int>{3});
+  EXPECT_EQ(told.Count(), 199'999u);
+  EXPECT_EQ(told.Named(), (std::vector<Mend>{{"0", Taken::Dropped}, {"2", Taken::Dropped}}));
 }
 
 TEST(JsonRecords, WhatJsonCannotHoldIsStillWrittenAsJson) {

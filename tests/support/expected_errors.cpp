@@ -5,6 +5,7 @@ namespace test {
 ExpectedErrors::ExpectedErrors()
     : before(engine::log::Divert([this](engine::log::Level level, std::string_view message) {
         if (level == engine::log::Level::Error) errors.emplace_back(message);
+        if (level == engine::log::Level::Warning) warnings.emplace_back(message);
         wholeLog.append(message).push_back('\n');
       })) {}
 

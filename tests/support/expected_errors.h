@@ -16,6 +16,7 @@ class ExpectedErrors {
   ~ExpectedErrors();
 
   std::vector<std::string> errors;
+  std::vector<std::string> warnings;
   std::string wholeLog;  ///< Messages of every level, a line each.
 
  private:

@@ -91,7 +91,9 @@ Json::Object EventState() {
 /// Levels bought, in all upgrades together.
 int UpgradesBought() {
   int levels = 0;
-  for (const UpgradeLevel& each : Locate<UpgradePowerManager>()->GetUpgradeLevels()) levels += each.level;
+  for (const UpgradeLevel& each : Locate<UpgradePowerManager>()->GetUpgradeLevels()) {
+    levels = SaturatingAdd(levels, each.level);
+  }
   return levels;
 }
 

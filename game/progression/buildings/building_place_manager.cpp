@@ -8,6 +8,7 @@
 #include "framework/progress/game_data_loader.h"
 #include "framework/progress/properties_manager.h"
 #include "framework/registry/service_locator.h"
+#include "framework/saves/save_manager.h"
 #include "framework/shell/camera_manager.h"
 #include "framework/shell/ui_manager.h"
 #include "game/progression/buildings/building_place.h"
@@ -92,8 +93,9 @@ void BuildingPlaceManager::AddBuilding(Ref<BuildingPlaceController> building) {
 
 void BuildingPlaceManager::MendProgress() {
   int& bought = mapData->buildingCompletedCount;
+  const std::string city = GameDataLoader::current->CurrentCityPlace();
   if (bought > Count(steps)) {
-    log::Warning("The save of city {} has {} steps bought, but the city has {}", mapData->id, bought, Count(steps));
+    SaveManager::TellMended(SaveManager::GameData, city + ".buildingCompletedCount", platform::Taken::Nearest);
     bought = Count(steps);
   }
   if (EndBuildingPlace()) return;
@@ -102,7 +104,7 @@ void BuildingPlaceManager::MendProgress() {
   int64_t& paid = mapData->buildingRemainingMoneyCount;
   const int64_t price = CurrentBuildingPlaceInfo().buildingPlace->maxMoneyCount;
   if (paid >= price) {
-    log::Warning("The save of city {} has {} paid into a step that costs {}", mapData->id, paid, price);
+    SaveManager::TellMended(SaveManager::GameData, city + ".buildingRemainingMoneyCount", platform::Taken::Nearest);
     paid = price - 1;
   }
 }

@@ -8,6 +8,7 @@
 #include "framework/progress/game_data_loader.h"
 #include "framework/progress/properties_manager.h"
 #include "framework/registry/service_locator.h"
+#include "framework/saves/save_manager.h"
 #include "framework/shell/property_item_particle_animation_manager.h"
 #include "framework/widgets/progress_bar.h"
 #include "game/progression/buildings/building_place_manager.h"
@@ -49,15 +50,19 @@ std::vector<int>& PlayerLevelManager::RewardsOwed() {
 void PlayerLevelManager::OfferRewardsOwed() {
   const int rewardCount = levelUpRewardInfo ? Count(levelUpRewardInfo->rewardData) : 0;
   std::vector<int> payable;
-  for (const int index : RewardsOwed()) {
+  platform::Mends dropped(SaveManager::kPlacesNamed);
+  const std::vector<int>& owed = RewardsOwed();
+  for (size_t i = 0; i < owed.size(); ++i) {
+    const int index = owed[i];
     if (index < 1 || index > rewardCount || index > PlayerLevelInfoIndex() ||
         std::ranges::find(payable, index) != payable.end()) {
-      log::Warning("The save of city {} owes the reward of level index {}, which it cannot have; it is dropped",
-                   GameDataLoader::current->currentMapData->id, index);
+      dropped.Add([i] { return fmt::format("{}.levelRewardsOwed.{}", GameDataLoader::current->CurrentCityPlace(), i); },
+                  platform::Taken::Dropped);
       continue;
     }
     payable.push_back(index);
   }
+  SaveManager::TellMended(SaveManager::GameData, dropped);
   RewardsOwed() = payable;
 
   for (const int index : payable) {

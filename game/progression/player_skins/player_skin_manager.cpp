@@ -45,7 +45,12 @@ void PlayerSkinManager::OnWake() {
 
   const auto worn = std::ranges::find(playerSkinsData, true, &SkinsData::active);
   const bool canBeWorn = worn != playerSkinsData.end() && GetSkinInfo(worn->id);
-  if (!canBeWorn) log::Warning("The save names no known skin as worn; the player wears the first one");
+  if (!canBeWorn) {
+    const auto first = std::ranges::find(playerSkinsData, firstSkin.id, &SkinsData::id);
+    SaveManager::TellMended(SaveManager::PlayerSkinsData,
+                            fmt::format("{}.active", std::distance(playerSkinsData.begin(), first)),
+                            platform::Taken::Default);
+  }
   SetPLayerSkin(canBeWorn ? worn->id : firstSkin.id);
 }
 

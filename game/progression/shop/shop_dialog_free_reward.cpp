@@ -27,12 +27,8 @@ int ShopDialogFreeReward::ItemIndex() const {
 
 void ShopDialogFreeReward::OnWake() {
   propertiesManager = Locate<PropertiesManager>();
-  dayIndex = SaveManager::Load<int64_t>(SaveManager::ShopFreeRewardDayIndex, 0);
   // A count of rewards claimed below 0 names no reward of the cycle: the cycle starts again at its first.
-  if (dayIndex < 0) {
-    log::Warning("The saved day of the shop's free reward is {}; the cycle starts again", dayIndex);
-    dayIndex = 0;
-  }
+  dayIndex = SaveManager::Load(SaveManager::ShopFreeRewardDayIndex, int64_t{0}, SaveManager::NoneBelowZero<int64_t>);
   nextTime = SaveManager::Load<int64_t>(SaveManager::ShopFreeRewardNextTime, 0);
   for (const Ref<ShopDialogFreeRewardItem>& item : dialogFreeRewardItems) item->Initialize();
   timeCounterSystem.OnTimeChange.Add(this, &ShopDialogFreeReward::OnChangeTime);
@@ -84,8 +80,7 @@ void ShopDialogFreeReward::SetTime(int64_t serverNow) {
   } else if (nextTime - kRefreshSeconds > serverNow) {
     // No claim schedules a reward more than one wait ahead: such a time was never written by this game, and waiting
     // for it would hide the reward for good.
-    log::Warning("The shop's free reward is saved as due {} s after the server's time; it is taken as due now",
-                 nextTime - serverNow);
+    SaveManager::TellMended(SaveManager::ShopFreeRewardNextTime, "", platform::Taken::Nearest);
     nextTime = serverNow;
     SaveManager::Save(SaveManager::ShopFreeRewardNextTime, nextTime);
   }

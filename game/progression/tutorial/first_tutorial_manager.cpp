@@ -75,7 +75,8 @@ void FirstTutorialManager::SetTutorialInfos(std::vector<TutorialInfo> infos) {
   tutorialData = saved.tutorialData[city];
   if (tutorialData.tutorialCompleted) return;
   if (tutorialData.tutorialIndex < 0) {
-    log::Warning("The tutorial of city {} was saved at step {}; it starts again", city, tutorialData.tutorialIndex);
+    SaveManager::TellMended(SaveManager::TutorialData, fmt::format("tutorialData.{}.tutorialIndex", city),
+                            platform::Taken::Nearest);
     tutorialData.tutorialIndex = 0;
   }
 

@@ -128,12 +128,16 @@ TEST_F(OwedRewards, AreOfferedInTurnAndEachClaimIsSavedWithTheWallet) {
 }
 
 // What no level of the city can pay comes from a damaged save: the rest is offered, and the next save forgets it.
-TEST_F(OwedRewards, ThoseThatNoLevelReachedCanPayAreDroppedWithAWarning) {
+TEST_F(OwedRewards, ThoseThatNoLevelReachedCanPayAreDroppedWithOneWarning) {
   test::ExpectedErrors log;
   PlayOwing("[-1, 0, 3, 3, 4, 7, 99]");
-  for (const char* index : {"-1", "0", "3", "4", "7", "99"}) {
-    EXPECT_THAT(log.wholeLog, HasSubstr(fmt::format("owes the reward of level index {},", index)));
-  }
+  const auto owed = std::ranges::count_if(log.warnings, [](const std::string& warning) {
+    return warning.find(R"(under "GAME_DATA")") != std::string::npos;
+  });
+  EXPECT_EQ(owed, 1) << log.wholeLog;
+  EXPECT_THAT(log.wholeLog, HasSubstr("but for mapData.0.levelRewardsOwed.0 (dropped), mapData.0.levelRewardsOwed.1 "
+                                      "(dropped), mapData.0.levelRewardsOwed.3 (dropped), "
+                                      "mapData.0.levelRewardsOwed.4 (dropped) and 2 more"));
   EXPECT_THAT(log.errors, ElementsAre());
   ASSERT_TRUE(Shown("/Level Up/Dialog"));
   EXPECT_EQ(Text("/Level Up/Dialog/Panel/Star/Number"), "4");

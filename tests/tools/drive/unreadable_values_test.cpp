@@ -3,7 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/ranges.h>
+
 #include <filesystem>
+#include <set>
 
 #include "framework/saves/save_manager.h"
 #include "framework/shell/recovered_store.h"
@@ -20,12 +23,17 @@ namespace fs = std::filesystem;
 
 enum class Edition { English, Persian };
 
+/// What a start does with a damaged value: it sets it aside under a key of its own, with one warning that names its
+/// key, or it takes it as it stands, or never reads it, and says nothing.
+enum class Aside { Yes, No };
+
 /// One damaged value: `json` is written under `key`, or, with a `place` ("mapData.0.playerXp"), at that place of what
 /// the prepared save holds under `key`.
 struct Damage {
   std::string key;
   std::string json;
   Edition edition = Edition::English;
+  Aside aside = Aside::Yes;
   std::string place;
   /// What of `state`, or which other key, may differ from a start of the same save undamaged: what the value itself
   /// holds, or leads to. "freeReward": the shop's free reward waits again.
@@ -36,6 +44,18 @@ constexpr const char* kText = R"("a text")";
 constexpr const char* kAsText = "what is there, as text";  ///< What the save holds at the place, as text.
 constexpr const char* kList = "[1, 2]";
 constexpr const char* kObject = R"({"a": 1})";
+
+/// A list of `count` entries, fractions and texts in turn, none of which a list of whole numbers holds as it stands.
+std::string ManyUnreadable(int count) {
+  std::vector<std::string> entries(count);
+  for (int i = 0; i < count; ++i) entries[i] = i % 2 == 0 ? "1.5" : R"("x")";
+  return fmt::format("[{}]", fmt::join(entries, ","));
+}
+
+/// Whether a warning is the one that names `key`, by its exact name.
+bool Names(const std::string& warning, const std::string& key) {
+  return warning.find(fmt::format(R"(under "{}")", key)) != std::string::npos;
+}
 
 std::string Language(Edition edition) { return edition == Edition::English ? "en" : "fa"; }
 
@@ -79,6 +99,11 @@ Json With(const Json& whole, std::string_view path, Json value) {
   return changed;
 }
 
+int Number(const Json& state, std::string_view name) {
+  const Json* member = state.Find(name);
+  return member && member->As<int64_t>() ? static_cast<int>(*member->As<int64_t>()) : -1;
+}
+
 /// A first city with six steps bought, a level reward claimed, the shop opened once (its free reward is ready) and a
 /// store purchase granted, made once for each edition.
 class Prepared {
@@ -93,13 +118,22 @@ class Prepared {
       Purchase(driver);
       Answer(driver, "quit");
     }
-    // A start of it undamaged, to hold each damaged start against.
+    // A start of it undamaged, and the same play as a damaged start's, to hold each damaged start against.
     const test::TemporaryFolder copy;
     CopyTo(copy.Path());
+    const test::ExpectedErrors log;
+    {
+      Driver driver(On(copy.Path()));
+      Answer(driver, "enter " + Language(edition));
+      undamaged = Answer(driver, "state");
+      store = Stored(driver);
+      Purchase(driver);
+      Answer(driver, fmt::format("autoplay 200 steps {}", Number(undamaged, "steps") + 1));
+      Answer(driver, "quit");
+    }
     Driver driver(On(copy.Path()));
     Answer(driver, "enter " + Language(edition));
-    undamaged = Answer(driver, "state");
-    store = Stored(driver);
+    warnings = {log.warnings.begin(), log.warnings.end()};
   }
 
   void CopyTo(const fs::path& folder) const {
@@ -123,8 +157,9 @@ class Prepared {
 
   const Edition edition;
   test::TemporaryFolder save;
-  Json undamaged;  ///< `state` as a start finds it.
-  Json store;      ///< The store as the same start leaves it.
+  Json undamaged;                  ///< `state` as a start finds it.
+  Json store;                      ///< The store as the same start leaves it.
+  std::set<std::string> warnings;  ///< What the same play of it undamaged warns of.
 };
 
 Prepared& Save(Edition edition) {
@@ -140,11 +175,6 @@ Prepared& Save(Edition edition) {
 constexpr const char* kOwned[] = {"locale",      "regionBound", "money",     "gems",        "level",
                                   "xp",          "steps",       "stepPaid",  "upgrades",    "tutorialStep",
                                   "extraWorker", "moneyByCity", "coinsHeld", "rewardsOwed", "workers"};
-
-int Number(const Json& state, std::string_view name) {
-  const Json* member = state.Find(name);
-  return member && member->As<int64_t>() ? static_cast<int>(*member->As<int64_t>()) : -1;
-}
 
 void Play(const Damage& damage) {
   const Prepared& prepared = Save(damage.edition);
@@ -200,19 +230,27 @@ void Play(const Damage& damage) {
   const Json store = Stored(driver);
   const Json* again = store.Find(damage.key);
   const Json* aside = store.Find(SaveManager::SetAsideKey(damage.key));
+  EXPECT_EQ(aside != nullptr, damage.aside == Aside::Yes) << "whether the value is set aside";
   if (aside) {
     EXPECT_EQ(*aside, written);
   }
   if (again && *again != written) {
     EXPECT_EQ(pelmora::UnreadableRecoveredKey(Json::Object{{damage.key, *again}}), std::nullopt) << again->Text();
   }
-  const std::string whole = log.wholeLog;
-  int warnings = 0;
-  for (size_t at = whole.find(damage.key); at != std::string::npos; at = whole.find(damage.key, whole.find('\n', at))) {
-    ++warnings;
+  // One value, one warning: the one that names its key, and nothing else that the same play undamaged does not say.
+  std::vector<std::string> warnings;
+  // What the value leads to may be told of too: an account that a new one replaces is kept beside it with a word.
+  const auto ledTo = [&](const std::string& warning) {
+    return std::ranges::any_of(damage.itHolds, [&](const std::string& key) { return Names(warning, key); });
+  };
+  for (const std::string& warning : log.warnings) {
+    if (!prepared.warnings.contains(warning) && !ledTo(warning)) warnings.push_back(warning);
   }
-  EXPECT_LE(warnings, 1) << whole;
-  EXPECT_EQ(aside != nullptr, warnings == 1) << "a value is set aside exactly when the player's log says so";
+  EXPECT_EQ(warnings.size(), damage.aside == Aside::Yes ? 1u : 0u) << fmt::format("{}", fmt::join(warnings, "\n"));
+  EXPECT_EQ(std::ranges::count_if(warnings, [&](const std::string& warning) { return Names(warning, damage.key); }),
+            damage.aside == Aside::Yes ? 1 : 0)
+      << "the warning names the key by its exact name";
+  EXPECT_THAT(log.wholeLog, testing::Not(testing::HasSubstr("secret-"))) << "no stored text reaches the log";
   EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
@@ -230,117 +268,126 @@ const std::vector<std::string> kNewAccount = {"gems",
 std::vector<Damage> Cases() {
   const auto en = Edition::English;
   const auto fa = Edition::Persian;
+  const auto aside = Aside::Yes;
+  const auto kept = Aside::No;
   return {
       // The start-up: the language is asked again.
-      {"Local_IP_Data", kText, en},
-      {"Local_IP_Data", kList, fa},
-      {"Local_IP_Data", R"({"selected": "yes", "iran": true, "locale": "fa"})", fa},
+      {"Local_IP_Data", kText, en, aside},
+      {"Local_IP_Data", kList, fa, aside},
+      {"Local_IP_Data", R"({"selected": "yes", "iran": true, "locale": "fa"})", fa, aside},
       // A purchase kept while the server had not answered.
-      {"PENDING_PURCHASES", kText, en},
-      {"PENDING_PURCHASES", "7", fa},
-      {"PENDING_PURCHASES", kObject, en},
-      {"PENDING_PURCHASES", R"(["a", "b"])", fa},
-      {"PENDING_PURCHASES", R"([{"orderId": 1234, "productId": "gems_1", "marketType": "GooglePlay"}])", en},
-      {"PENDING_PURCHASES", R"([{"orderId": "GPA.1", "productId": "gems_1", "purchaseTime": "soon"}])", fa},
+      {"PENDING_PURCHASES", kText, en, aside},
+      {"PENDING_PURCHASES", "7", fa, aside},
+      {"PENDING_PURCHASES", kObject, en, aside},
+      {"PENDING_PURCHASES", R"(["a", "b"])", fa, aside},
+      {"PENDING_PURCHASES", R"([{"orderId": 1234, "productId": "gems_1", "marketType": "GooglePlay"}])", en, aside},
+      {"PENDING_PURCHASES", R"([{"orderId": "GPA.1", "productId": "gems_1", "purchaseTime": "soon"}])", fa, aside},
       // The wallet.
-      {"PLAYER_PROPERTIES0", R"({"id": 0, "money": 100.5})", en, "", {"money", "moneyByCity"}},
-      {"PLAYER_PROPERTIES0", R"({"id": 0, "money": 1e308})", fa, "", {"money", "moneyByCity"}},
-      {"PLAYER_PROPERTIES0", R"({"id": 0, "money": 9223372036854775808})", en, "", {"money", "moneyByCity"}},
-      {"PLAYER_PROPERTIES0", R"({"id": 0, "money": "100"})", fa, "", {"money", "moneyByCity"}},
-      {"PLAYER_PROPERTIES0", R"({"id": 0, "money": [100]})", en, "", {"money", "moneyByCity"}},
-      {"PLAYER_PROPERTIES0", R"({"id": 0, "money": true})", fa, "", {"money", "moneyByCity"}},
-      {"PLAYER_PROPERTIES0", kText, en, "", {"money", "moneyByCity"}},
-      {"PLAYER_PROPERTIES_MAIN", R"({"2": "many"})", en, "", {"gems"}},
-      {"PLAYER_PROPERTIES_MAIN", kList, en, "", {"gems"}},
-      {"PLAYER_PROPERTIES", kText, en},
-      {"CONVERTED_PROPERIES", kText, en},
+      {"PLAYER_PROPERTIES0", R"({"id": 0, "money": 100.5})", en, aside, "", {"money", "moneyByCity"}},
+      {"PLAYER_PROPERTIES0", R"({"id": 0, "money": 1e308})", fa, aside, "", {"money", "moneyByCity"}},
+      {"PLAYER_PROPERTIES0", R"({"id": 0, "money": 9223372036854775808})", en, aside, "", {"money", "moneyByCity"}},
+      {"PLAYER_PROPERTIES0", R"({"id": 0, "money": "100"})", fa, aside, "", {"money", "moneyByCity"}},
+      {"PLAYER_PROPERTIES0", R"({"id": 0, "money": [100]})", en, aside, "", {"money", "moneyByCity"}},
+      {"PLAYER_PROPERTIES0", R"({"id": 0, "money": true})", fa, aside, "", {"money", "moneyByCity"}},
+      {"PLAYER_PROPERTIES0", R"({"id": 0, "money": "-548"})", en, aside, "", {"money", "moneyByCity"}},
+      {"PLAYER_PROPERTIES0", kText, en, aside, "", {"money", "moneyByCity"}},
+      {"PLAYER_PROPERTIES_MAIN", R"({"2": "many"})", en, aside, "", {"gems"}},
+      {"PLAYER_PROPERTIES_MAIN", kList, en, aside, "", {"gems"}},
+      {"PLAYER_PROPERTIES_MAIN", R"({"2": 5, "secret-1df40f1ced36": 9})", fa, aside, "", {"gems"}},
+      {"PLAYER_PROPERTIES", kText, en, kept},
+      {"CONVERTED_PROPERIES", kText, en, aside},
       // The player's choices.
-      {"GAME_SOUND_VOLUME", kText, en},
-      {"GAME_SOUND_VOLUME", "1", fa},
-      {"GAME_MUSIC_VOLUME", kObject, fa},
-      {"VIBRATION_IS_ON", kText, en},
-      {"PLAYER_RATING", kList, fa},
-      {"SHOWING_FIRST_VIDEO", kText, en},
+      {"GAME_SOUND_VOLUME", kText, en, aside},
+      {"GAME_SOUND_VOLUME", "1", fa, aside},
+      {"GAME_MUSIC_VOLUME", kObject, fa, aside},
+      {"VIBRATION_IS_ON", kText, en, aside},
+      {"PLAYER_RATING", kList, fa, aside},
+      {"SHOWING_FIRST_VIDEO", kText, en, aside},
       // The free reward: a claim stays possible.
-      {"SHOP_FREE_REWARD_DAY_INDEX", R"("x")", en},
-      {"SHOP_FREE_REWARD_DAY_INDEX", "1.5", fa},
-      {"CLAIMED_FIRST_SHOP_FREE_REWARD", R"("yes")", en},
-      {"SHOP_FREE_REWARD_NEXT_TIME", "9223372036854775807", fa},
-      {"SHOP_FREE_REWARD_NEXT_TIME", kText, en, "", {"freeReward"}},
+      {"SHOP_FREE_REWARD_DAY_INDEX", R"("x")", en, aside},
+      {"SHOP_FREE_REWARD_DAY_INDEX", "1.5", fa, aside},
+      {"CLAIMED_FIRST_SHOP_FREE_REWARD", R"("yes")", en, kept},
+      {"SHOP_FREE_REWARD_NEXT_TIME", "9223372036854775807", fa, aside},
+      {"SHOP_FREE_REWARD_NEXT_TIME", "1e300", en, aside},
+      {"SHOP_FREE_REWARD_NEXT_TIME", kText, en, aside, "", {"freeReward"}},
       // Records and lists of the game's own.
-      {"PROVINCES_DATA", kText, en},
-      {"PROVINCES_DATA", R"([{"id": "zero"}])", fa},
-      {"PLAYER_SKINS_DATA", kObject, fa},
-      {"PLAYER_SKINS_DATA", R"([{"id": 0, "active": "yes", "purchased": true}])", en},
-      {"TUTORIAL_DATA", kText, en, "", {"tutorialStep"}},
-      {"TUTORIAL_DATA", kAsText, fa, "tutorialData.0.tutorialIndex"},
-      {"CONVERTED_TUTORIAL_DATA", kList, en},
-      {"TUTORIAL_INDEX", kText, fa},
-      {"TUTORIAL_FINISHED", kText, en},
-      {"CONVERTED_GAME_DATA", kText, fa},
-      {"UNLOCK_NEW_CITY", kText, en},
-      {"CRYPTO_EARNED", kText, fa},
+      {"PROVINCES_DATA", kText, en, aside},
+      {"PROVINCES_DATA", R"([{"id": "zero"}])", fa, aside},
+      {"PLAYER_SKINS_DATA", kObject, fa, aside},
+      {"PLAYER_SKINS_DATA", R"([{"id": 0, "active": "yes", "purchased": true}])", en, aside},
+      {"TUTORIAL_DATA", kText, en, aside, "", {"tutorialStep"}},
+      {"TUTORIAL_DATA", kAsText, fa, aside, "tutorialData.0.tutorialIndex"},
+      {"CONVERTED_TUTORIAL_DATA", kList, en, aside},
+      {"TUTORIAL_INDEX", kText, fa, kept},
+      {"TUTORIAL_FINISHED", kText, en, kept},
+      {"CONVERTED_GAME_DATA", kText, fa, aside},
+      {"UNLOCK_NEW_CITY", kText, en, aside},
+      {"CRYPTO_EARNED", kText, fa, aside},
+      {"CRYPTO_EARNED", "-5", en, aside},
       // The account.
-      {"USER_ID", kText, en},
-      {"SECRET_KEY", kList, en},
-      {"REFERRAL_CODE", kObject, fa},
-      {"PLAYER_NAME", "[]", fa},
-      {"PLAYER_AVATAR_ID", kText, fa},
-      {"AVATARS_PURCHASE_STATE", kText, fa},
-      {"EDIT_NAME_COUNT", kText, fa},
-      {"PAID_NAME_CHANGE", kList, fa},
-      {"SET_REFERRAL_CODE", kText, fa},
-      {"CONNECT_TO_WALLET", kText, fa},
-      {"MOBILE_STATE", kText, fa},
-      {"REGION_STATE", kText, fa},
-      {"MISSIONS_ACTIVATED", kText, fa},
-      {"LIMITED_REWARD_ACTIVATED", kText, fa},
-      {"ATTRIBUTION_TRACKER", kList, fa},
-      {"ATTRIBUTION_DATA", kObject, fa},
-      {"PLAYER_SKIN_ID", kText, fa},
-      {"PLAYER_SKIN_ACTIVATED", kText, en},
+      {"USER_ID", kText, en, aside},
+      {"SECRET_KEY", kList, en, aside},
+      {"REFERRAL_CODE", kObject, fa, aside},
+      {"PLAYER_NAME", "[]", fa, aside},
+      {"PLAYER_AVATAR_ID", kText, fa, aside},
+      {"AVATARS_PURCHASE_STATE", kText, fa, kept},
+      {"EDIT_NAME_COUNT", kText, fa, kept},
+      {"PAID_NAME_CHANGE", kList, fa, kept},
+      {"SET_REFERRAL_CODE", kText, fa, kept},
+      {"CONNECT_TO_WALLET", kText, fa, kept},
+      {"MOBILE_STATE", kText, fa, aside},
+      {"REGION_STATE", kText, fa, kept},
+      {"MISSIONS_ACTIVATED", kText, fa, aside},
+      {"LIMITED_REWARD_ACTIVATED", kText, fa, aside},
+      {"ATTRIBUTION_TRACKER", kList, fa, kept},
+      {"ATTRIBUTION_DATA", kObject, fa, kept},
+      {"PLAYER_SKIN_ID", kText, fa, kept},
+      {"PLAYER_SKIN_ACTIVATED", kText, en, aside},
       // The progress record: one field costs that field alone.
-      {"GAME_DATA", R"("1")", en, "mapData.0.levelRewardsOwed", {"rewardsOwed"}},
-      {"GAME_DATA", "[1.5]", fa, "mapData.0.levelRewardsOwed", {"rewardsOwed"}},
-      {"GAME_DATA", "[1e10]", en, "mapData.0.levelRewardsOwed", {"rewardsOwed"}},
-      {"GAME_DATA", kAsText, fa, "mapData.0.buildingData.0.amountOfMoney"},
-      {"GAME_DATA", kAsText, en, "mapData.0.playerXp"},
-      {"GAME_DATA", "3.5", en, "mapData.0.buildingData.0.amountOfBitcoin", {"coinsHeld"}},
-      {"GAME_DATA", "2147483648", en, "activeCityId"},
-      {"GAME_DATA", "2147483648", fa, "mapData.0.id", {"level", "xp", "steps", "tutorialStep", "upgrades"}},
-      {"GAME_DATA", "-2147483649", en, "mapData.0.playerLevel"},
-      {"GAME_DATA", "2147483648", fa, "mapData.0.playerXp", {"level", "xp", "UNLOCK_NEW_CITY"}},
+      {"GAME_DATA", R"("1")", en, aside, "mapData.0.levelRewardsOwed", {"rewardsOwed"}},
+      {"GAME_DATA", "[1.5]", fa, aside, "mapData.0.levelRewardsOwed", {"rewardsOwed"}},
+      {"GAME_DATA", "[1e10]", en, aside, "mapData.0.levelRewardsOwed", {"rewardsOwed"}},
+      {"GAME_DATA", ManyUnreadable(200'000), fa, aside, "mapData.0.levelRewardsOwed", {"rewardsOwed"}},
+      {"GAME_DATA", kAsText, fa, aside, "mapData.0.buildingData.0.amountOfMoney"},
+      {"GAME_DATA", kAsText, en, aside, "mapData.0.playerXp"},
+      {"GAME_DATA", "3.5", en, aside, "mapData.0.buildingData.0.amountOfBitcoin", {"coinsHeld"}},
+      {"GAME_DATA", "2147483648", en, aside, "activeCityId"},
+      {"GAME_DATA", "2147483648", fa, aside, "mapData.0.id", {"level", "xp", "steps", "tutorialStep", "upgrades"}},
+      {"GAME_DATA", "-2147483649", en, aside, "mapData.0.playerLevel"},
+      {"GAME_DATA", "-3", fa, aside, "mapData.0.playerXp", {"level", "xp"}},
+      {"GAME_DATA", "2147483648", fa, aside, "mapData.0.playerXp", {"level", "xp", "UNLOCK_NEW_CITY"}},
       // Out of range, every step would count as bought, as the largest number that the field holds does.
-      {"GAME_DATA", "6.5", en, "mapData.0.buildingCompletedCount"},
-      {"GAME_DATA", kAsText, fa, "mapData.0.buildingCompletedCount"},
-      {"GAME_DATA", "9223372036854775808", fa, "mapData.0.buildingRemainingMoneyCount", {"stepPaid"}},
-      {"GAME_DATA", "2147483648", en, "mapData.0.upgradeLevels.0.upgradeType", {"upgrades"}},
-      {"GAME_DATA", "2147483648", fa, "mapData.0.upgradeLevels.0.level", {"upgrades"}},
-      {"GAME_DATA", "2147483648", en, "mapData.0.buildingData.0.buildingId"},
-      {"GAME_DATA", "2147483648", fa, "mapData.0.buildingData.0.amountOfMoney"},
-      {"GAME_DATA", "-2147483649", en, "mapData.0.buildingData.1.amountOfBitcoin"},
-      {"GAME_DATA", "2147483648", fa, "mapData.0.buildingData.2.listBuildingSkins.0.buildingSkins.0.id"},
+      {"GAME_DATA", "6.5", en, aside, "mapData.0.buildingCompletedCount"},
+      {"GAME_DATA", kAsText, fa, aside, "mapData.0.buildingCompletedCount"},
+      {"GAME_DATA", "9223372036854775808", fa, aside, "mapData.0.buildingRemainingMoneyCount", {"stepPaid"}},
+      {"GAME_DATA", "1e30", en, aside, "mapData.0.buildingRemainingMoneyCount", {"stepPaid"}},
+      {"GAME_DATA", "2147483648", en, aside, "mapData.0.upgradeLevels.0.upgradeType", {"upgrades"}},
+      {"GAME_DATA", "2147483648", fa, aside, "mapData.0.upgradeLevels.0.level", {"upgrades"}},
+      {"GAME_DATA", "2147483648", en, aside, "mapData.0.buildingData.0.buildingId"},
+      {"GAME_DATA", "2147483648", fa, aside, "mapData.0.buildingData.0.amountOfMoney"},
+      {"GAME_DATA", "-2147483649", en, aside, "mapData.0.buildingData.1.amountOfBitcoin"},
+      {"GAME_DATA", "2147483648", fa, aside, "mapData.0.buildingData.2.listBuildingSkins.0.buildingSkins.0.id"},
       // The account where it meets the server. A user id that cannot be read registers a new player, and the
       // account that it replaces is kept beside the new one. (A key that cannot be read is refused by the server:
       // the Persian edition's start with one is played in refused_account_test.cpp.)
-      {"USER_ID", R"("one")", fa, "", kNewAccount},
-      {"USER_ID", "[1]", fa, "", kNewAccount},
-      {"USER_ID", "true", fa, "", kNewAccount},
-      {"USER_ID", R"({"id": 1})", fa, "", kNewAccount},
-      {"SECRET_KEY", R"("one")", en},
-      {"SECRET_KEY", "[1]", en},
-      {"SECRET_KEY", "true", en},
-      {"SECRET_KEY", R"({"id": 1})", en},
+      {"USER_ID", R"("one")", fa, aside, "", kNewAccount},
+      {"USER_ID", "[1]", fa, aside, "", kNewAccount},
+      {"USER_ID", "true", fa, aside, "", kNewAccount},
+      {"USER_ID", R"({"id": 1})", fa, aside, "", kNewAccount},
+      {"SECRET_KEY", R"("one")", en, kept},  // Another key, but a text: read as it stands.
+      {"SECRET_KEY", "[1]", en, aside},
+      {"SECRET_KEY", "true", en, aside},
+      {"SECRET_KEY", R"({"id": 1})", en, aside},
       // The edition follows the language that the record names.
-      {"Local_IP_Data", R"({"selected": true, "iran": "yes", "locale": "fa"})", fa},
-      {"Local_IP_Data", R"({"selected": true, "iran": 1, "locale": "en"})", en},
+      {"Local_IP_Data", R"({"selected": true, "iran": "yes", "locale": "fa"})", fa, aside},
+      {"Local_IP_Data", R"({"selected": true, "iran": 1, "locale": "en"})", en, aside},
   };
 }
 
 void PlayAll(Edition edition) {
   for (const Damage& damage : Cases()) {
     if (damage.edition != edition) continue;
-    SCOPED_TRACE(fmt::format("{} {} {}", damage.key, damage.place, damage.json));
+    SCOPED_TRACE(fmt::format("{} {} {}", damage.key, damage.place, damage.json.substr(0, 60)));
     Play(damage);
   }
 }
@@ -348,24 +395,47 @@ void PlayAll(Edition edition) {
 TEST(UnreadableValues, EachCostsItselfAloneInTheEnglishEdition) { PlayAll(Edition::English); }
 TEST(UnreadableValues, EachCostsItselfAloneInThePersianEdition) { PlayAll(Edition::Persian); }
 
-TEST(UnreadableValues, AProgressThatCannotBeReadAtAllBeginsANewGameAndThePlayerIsToldInTheirLanguage) {
-  for (const auto& [edition, told] :
-       {std::pair{Edition::English, "Your progress couldn't be read"},
-        std::pair{Edition::Persian, "پیشرفت ذخیره‌شده‌ات خونده نشد"}}) {
-    const test::TemporaryFolder folder;
-    Save(edition).CopyTo(folder.Path());
-    {
-      pelmora::Game game(On(folder.Path()));
-      ASSERT_TRUE(game.world.Service<platform::Device>().store.Set(SaveManager::GameData, "all of it"));
-    }
-    for (const bool first : {true, false}) {
-      Driver driver(On(folder.Path()));
-      Answer(driver, "enter " + Language(edition));
-      EXPECT_EQ(Number(Answer(driver, "state"), "steps"), 0);
-      const Json toasts = Member(Answer(driver, "device"), "toasts");
-      EXPECT_EQ(toasts.Text().find(told) != std::string::npos, first) << toasts.Text();
-      EXPECT_EQ(Member(Stored(driver), SaveManager::UnreadableGameData), Json("all of it"));
-      Answer(driver, "quit");
+// Nothing of the progress, or nothing of one of its cities: the whole record, or the city's every field of another
+// type. A city of which nothing could be read begins anew, and when it was the only one, so does the game.
+TEST(UnreadableValues, WhatOfTheProgressCannotBeReadAtAllBeginsAnewAndThePlayerIsToldInTheirLanguage) {
+  const Json unreadableCity = *Json::Parse(
+      R"({"id": "zero", "setFirstMoney": 1, "playerLevel": "x", "playerXp": [], "buildingCompletedCount": "many",)"
+      R"( "buildingRemainingMoneyCount": {}, "upgradeLevels": 3, "buildingData": "all", "levelRewardsOwed": true})");
+  enum class Lost { Record, OnlyCity, AnotherCity };
+  for (const Edition edition : {Edition::English, Edition::Persian}) {
+    const bool english = edition == Edition::English;
+    for (const Lost lost : {Lost::Record, Lost::OnlyCity, Lost::AnotherCity}) {
+      SCOPED_TRACE(fmt::format("{} {}", Language(edition), static_cast<int>(lost)));
+      const std::string told =
+          lost == Lost::AnotherCity
+              ? (english ? "The progress of one of your cities couldn't be read" : "پیشرفت یکی از شهرهات خونده نشد")
+              : (english ? "Your progress couldn't be read"
+                         : "پیشرفت ذخیره‌شده‌ات خونده نشد");
+      const test::TemporaryFolder folder;
+      Save(edition).CopyTo(folder.Path());
+      Json damaged = "all of it";
+      {
+        pelmora::Game game(On(folder.Path()));
+        auto& store = game.world.Service<platform::Device>().store;
+        const Json& record = *store.Find(SaveManager::GameData);
+        if (lost == Lost::OnlyCity) damaged = With(record, "mapData.0", unreadableCity);
+        if (lost == Lost::AnotherCity) {
+          Json::Array cities = *record.Find("mapData")->As<Json::Array>();
+          cities.push_back(unreadableCity);
+          damaged = With(record, "mapData", cities);
+        }
+        ASSERT_TRUE(store.Set(SaveManager::GameData, damaged));
+      }
+      for (const bool first : {true, false}) {
+        Driver driver(On(folder.Path()));
+        Answer(driver, "enter " + Language(edition));
+        EXPECT_EQ(Number(Answer(driver, "state"), "steps"),
+                  lost == Lost::AnotherCity ? Number(Save(edition).undamaged, "steps") : 0);
+        const Json toasts = Member(Answer(driver, "device"), "toasts");
+        EXPECT_EQ(toasts.Text().find(told) != std::string::npos, first) << toasts.Text();
+        EXPECT_EQ(Member(Stored(driver), SaveManager::UnreadableGameData), damaged);
+        Answer(driver, "quit");
+      }
     }
   }
 }

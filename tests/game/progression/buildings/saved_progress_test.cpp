@@ -1,3 +1,4 @@
+#include "framework/progress/saved_game_data.h"
 #include "framework/saves/save_manager.h"
 #include "game/progression/level/player_level_manager.h"
 #include "game/simulation/money/money_place_controller.h"
@@ -138,33 +139,70 @@ TEST_F(SavedProgress, AReplacedOrEmptiedStoreIsNotSavedOver) {
   EXPECT_FALSE(SaveManager::KeyExists(SaveManager::GameData));
 }
 
-TEST_F(SavedProgress, ABadSaveLoadsToAPlayableGameAndSaysWhatWasWrong) {
+// Each bad record gives one warning, which names the places that were mended and not what they held.
+TEST_F(SavedProgress, ABadSaveLoadsToAPlayableGameAndSaysOnceWhatWasTaken) {
+  const auto nearest = [](std::string place) { return place + " (the nearest value that it holds)"; };
   const struct {
-    const char* record;
-    const char* said;
+    std::string record;
+    std::string said;
     int steps;
   } cases[] = {
-      {R"({"activeCityId": 77, "mapData": [{"buildingCompletedCount": 1}]})", "city 77", 1},
-      {R"({"mapData": [{"buildingCompletedCount": 2147483647}]})", "the city has 3", 3},
-      {R"({"mapData": [{"buildingCompletedCount": -2}]})", "buildingCompletedCount = -2", 0},
-      {R"({"mapData": [{"playerXp": -5, "buildingRemainingMoneyCount": -9}]})", "MoneyCount = -9", 0},
-      {R"({"mapData": [{"buildingData": [{"buildingId": 1, "amountOfMoney": -4}]}]})", "amountOfMoney = -4", 0},
-      {R"({"mapData": [{"buildingData": [{"buildingId": 1, "amountOfBitcoin": 2000000000}]}]})", "taking 1000", 0},
-      {R"({"mapData": [{"upgradeLevels": [{"upgradeType": 3, "level": -1}]}]})", "level = -1", 0},
-      {R"({"mapData": [{"buildingRemainingMoneyCount": 100}]})", "costs 100", 0},
-      {R"({"mapData": [null]})", "empty entry", 0},
-      {R"({"mapData": "all of them"})", "GAME_DATA_UNREADABLE", 0},
+      {R"({"activeCityId": 77, "mapData": [{"buildingCompletedCount": 1}]})", "but for activeCityId (its default)", 1},
+      {R"({"mapData": [{"buildingCompletedCount": 2147483647}]})", nearest("mapData.0.buildingCompletedCount"), 3},
+      {R"({"mapData": [{"buildingCompletedCount": -2}]})", nearest("mapData.0.buildingCompletedCount"), 0},
+      {R"({"mapData": [{"playerXp": -5, "buildingRemainingMoneyCount": -9}]})",
+       nearest("mapData.0.playerXp") + ", " + nearest("mapData.0.buildingRemainingMoneyCount"), 0},
+      {R"({"mapData": [{"buildingData": [{"buildingId": 1, "amountOfMoney": -4}]}]})",
+       nearest("mapData.0.buildingData.0.amountOfMoney"), 0},
+      {R"({"mapData": [{"buildingData": [{"buildingId": 1, "amountOfBitcoin": 2000000000}]}]})",
+       nearest("mapData.0.buildingData.0.amountOfBitcoin"), 0},
+      {R"({"mapData": [{"upgradeLevels": [{"upgradeType": 3, "level": -1}]}]})",
+       nearest("mapData.0.upgradeLevels.0.level"), 0},
+      {R"({"mapData": [{"buildingRemainingMoneyCount": 100}]})", nearest("mapData.0.buildingRemainingMoneyCount"), 0},
+      {R"({"mapData": [{"buildingRemainingMoneyCount": 1e30}]})", nearest("mapData.0.buildingRemainingMoneyCount"), 0},
+      {R"({"mapData": [{"buildingCompletedCount": 2, "levelRewardsOwed": [1.5, "x"]}]})",
+       nearest("mapData.0.levelRewardsOwed.0") + ", mapData.0.levelRewardsOwed.1 (dropped)", 2},
+      {R"({"mapData": [null]})", "but for mapData.0 (dropped)", 0},
+      // A city of which nothing can be read begins anew, as a progress of which nothing can be read does.
+      {R"({"mapData": [{"id": "zero", "playerLevel": "x", "buildingCompletedCount": "many", "buildingData": 5}]})",
+       "but for mapData.0 (dropped)", 0},
+      {R"({"mapData": "all of them"})", "its default is taken in its place", 0},
   };
   for (const auto& [record, said, steps] : cases) {
     SCOPED_TRACE(record);
     const test::ExpectedErrors log;
     StartFrom(record);
+    const auto told = std::ranges::count_if(
+        log.warnings, [](const std::string& warning) { return warning.find("GAME_DATA") != std::string::npos; });
+    EXPECT_EQ(told, 1) << log.wholeLog;
     EXPECT_THAT(log.wholeLog, HasSubstr(said));
+    EXPECT_EQ(*Store().Find(SaveManager::UnreadableGameData), *platform::Json::Parse(record));
     EXPECT_EQ(City().buildingCompletedCount, steps);
     if (!Steps().EndBuildingPlace()) BuyStep();
     EXPECT_THAT(log.errors, testing::IsEmpty());
+    Store().Remove(SaveManager::UnreadableGameData);
   }
-  EXPECT_TRUE(SaveManager::KeyExists(SaveManager::UnreadableGameData));
+}
+
+// The player is told when the load begins anything anew: the whole progress, or a city of which nothing was read.
+TEST_F(SavedProgress, WhatOfTheProgressBeginsAnewIsTold) {
+  const std::pair<const char*, ProgressUnread> cases[] = {
+      {R"({"mapData": [{"id": 0, "playerXp": 9}]})", ProgressUnread::None},
+      {R"({"mapData": [{"id": 0, "playerXp": "x", "buildingCompletedCount": 1}]})", ProgressUnread::None},
+      {R"({"mapData": [{"id": 0, "playerXp": 9}, {"id": "four", "playerXp": "x"}]})", ProgressUnread::City},
+      {R"({"mapData": [{"id": "zero", "playerXp": "x"}, null]})", ProgressUnread::Progress},
+      {R"({"activeCityId": 0, "mapData": "all of them"})", ProgressUnread::Progress},
+      {R"("all of it")", ProgressUnread::Progress},
+  };
+  Boot();
+  const test::ExpectedErrors log;
+  for (const auto& [record, unread] : cases) {
+    SCOPED_TRACE(record);
+    Store().Set("GAME_DATA", *platform::Json::Parse(record));
+    ProgressUnread found = ProgressUnread::None;
+    LoadGameData(0, found);
+    EXPECT_EQ(found, unread);
+  }
 }
 
 }  // namespace
