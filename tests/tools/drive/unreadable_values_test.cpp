@@ -21,7 +21,8 @@ namespace {
 using pelmora::SaveManager;
 namespace fs = std::filesystem;
 
-enum class Edition { English, Persian };
+/// The language chosen on Google Play, or the Persian edition of a build for a store of Iran, which asks none.
+enum class Edition { English, Persian, PersianOnBazaar };
 
 /// What a start does with a damaged value: it sets it aside under a key of its own, with one warning that names its
 /// key, or it takes it as it stands, or never reads it, and says nothing.
@@ -59,7 +60,11 @@ bool Names(const std::string& warning, const std::string& key) {
 
 std::string Language(Edition edition) { return edition == Edition::English ? "en" : "fa"; }
 
-pelmora::GameOptions On(const fs::path& folder) { return {.device = {.dataDir = folder}}; }
+pelmora::GameOptions On(const fs::path& folder, Edition edition = Edition::English) {
+  pelmora::GameOptions options{.device = {.dataDir = folder}};
+  if (edition == Edition::PersianOnBazaar) options.device.market = platform::GameMarket::Bazaar;
+  return options;
+}
 
 Json Answer(Driver& driver, const std::string& line) {
   Json answer = driver.Execute(line);
@@ -110,7 +115,7 @@ class Prepared {
  public:
   explicit Prepared(Edition edition) : edition(edition) {
     {
-      Driver driver(On(save.Path()));
+      Driver driver(On(save.Path(), edition));
       Answer(driver, "enter " + Language(edition));
       for (const char* line : {"autoplay 300 steps 6", "wait 1", "tap LevelUpDialog.EarnRewards", "wait 1"}) {
         Answer(driver, line);
@@ -123,7 +128,7 @@ class Prepared {
     CopyTo(copy.Path());
     const test::ExpectedErrors log;
     {
-      Driver driver(On(copy.Path()));
+      Driver driver(On(copy.Path(), edition));
       Answer(driver, "enter " + Language(edition));
       undamaged = Answer(driver, "state");
       store = Stored(driver);
@@ -131,7 +136,7 @@ class Prepared {
       Answer(driver, fmt::format("autoplay 200 steps {}", Number(undamaged, "steps") + 1));
       Answer(driver, "quit");
     }
-    Driver driver(On(copy.Path()));
+    Driver driver(On(copy.Path(), edition));
     Answer(driver, "enter " + Language(edition));
     warnings = {log.warnings.begin(), log.warnings.end()};
   }
@@ -167,8 +172,12 @@ Prepared& Save(Edition edition) {
     static Prepared english(Edition::English);
     return english;
   }
-  static Prepared persian(Edition::Persian);
-  return persian;
+  if (edition == Edition::Persian) {
+    static Prepared persian(Edition::Persian);
+    return persian;
+  }
+  static Prepared bazaar(Edition::PersianOnBazaar);
+  return bazaar;
 }
 
 /// What a player owns and has done, as `state` tells it.
@@ -183,7 +192,7 @@ void Play(const Damage& damage) {
   prepared.CopyTo(folder.Path());
   Json written;
   {
-    pelmora::Game game(On(folder.Path()));  // The device alone: the game has not started.
+    pelmora::Game game(On(folder.Path(), damage.edition));  // The device alone: the game has not started.
     auto& store = game.world.Service<platform::Device>().store;
     written =
         damage.json == kAsText ? Json(At(*store.Find(damage.key), damage.place).Text()) : *Json::Parse(damage.json);
@@ -195,7 +204,7 @@ void Play(const Damage& damage) {
   int stepsBought = 0;
   int gemsBought = 0;
   {
-    Driver driver(On(folder.Path()));
+    Driver driver(On(folder.Path(), damage.edition));
     if (Answer(driver, enter).Find("ok")->Text() != "true") return;
     const Json state = Answer(driver, "state");
     for (const char* owned : kOwned) {
@@ -217,7 +226,7 @@ void Play(const Damage& damage) {
     Answer(driver, "quit");
   }
 
-  Driver driver(On(folder.Path()));
+  Driver driver(On(folder.Path(), damage.edition));
   if (Answer(driver, enter).Find("ok")->Text() != "true") return;
   const Json state = Answer(driver, "state");
   EXPECT_EQ(Number(state, "steps"), stepsBought);
@@ -268,6 +277,7 @@ const std::vector<std::string> kNewAccount = {"gems",
 std::vector<Damage> Cases() {
   const auto en = Edition::English;
   const auto fa = Edition::Persian;
+  const auto bazaar = Edition::PersianOnBazaar;
   const auto aside = Aside::Yes;
   const auto kept = Aside::No;
   return {
@@ -381,6 +391,9 @@ std::vector<Damage> Cases() {
       // The edition follows the language that the record names.
       {"Local_IP_Data", R"({"selected": true, "iran": "yes", "locale": "fa"})", fa, aside},
       {"Local_IP_Data", R"({"selected": true, "iran": 1, "locale": "en"})", en, aside},
+      // A build for a store of Iran offers no other edition, whatever the record names.
+      {"Local_IP_Data", R"({"selected": true, "iran": "yes", "locale": "fa"})", bazaar, aside},
+      {"Local_IP_Data", R"({"selected": true, "iran": false, "locale": "en"})", bazaar, aside},
   };
 }
 
@@ -394,6 +407,7 @@ void PlayAll(Edition edition) {
 
 TEST(UnreadableValues, EachCostsItselfAloneInTheEnglishEdition) { PlayAll(Edition::English); }
 TEST(UnreadableValues, EachCostsItselfAloneInThePersianEdition) { PlayAll(Edition::Persian); }
+TEST(UnreadableValues, EachCostsItselfAloneInABuildForAStoreOfIran) { PlayAll(Edition::PersianOnBazaar); }
 
 // Nothing of the progress, or nothing of one of its cities: the whole record, or the city's every field of another
 // type. A city of which nothing could be read begins anew, and when it was the only one, so does the game.
