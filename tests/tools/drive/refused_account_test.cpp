@@ -12,6 +12,7 @@
 #include "platform/device.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/folders.h"
+#include "tests/tools/drive/answers.h"
 #include "tools/drive/driver.h"
 
 namespace drive {
@@ -26,19 +27,6 @@ pelmora::GameOptions On(const fs::path& folder, const fs::path& serverFolder = {
   pelmora::GameOptions options{.serverFolder = serverFolder.string(), .device = {.dataDir = folder}};
   options.world.seed = kLaterSeed;
   return options;
-}
-
-Json Answer(Driver& driver, const std::string& line) {
-  Json answer = driver.Execute(line);
-  EXPECT_EQ(answer.Find("ok")->Text(), "true") << line << ": " << answer.Text();
-  return answer;
-}
-
-Json Member(const Json& answer, std::string_view name) { return answer.Find(name) ? *answer.Find(name) : Json(); }
-
-int Number(const Json& state, std::string_view name) {
-  const Json* member = state.Find(name);
-  return member && member->As<int64_t>() ? static_cast<int>(*member->As<int64_t>()) : -1;
 }
 
 /// What the store keeps under `key` and the places beside it, as the game sets them aside.

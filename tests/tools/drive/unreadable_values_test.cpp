@@ -13,6 +13,7 @@
 #include "platform/device.h"
 #include "tests/support/expected_errors.h"
 #include "tests/support/folders.h"
+#include "tests/tools/drive/answers.h"
 #include "tools/drive/driver.h"
 
 namespace drive {
@@ -66,17 +67,6 @@ pelmora::GameOptions On(const fs::path& folder, Edition edition = Edition::Engli
   return options;
 }
 
-Json Answer(Driver& driver, const std::string& line) {
-  Json answer = driver.Execute(line);
-  EXPECT_EQ(answer.Find("ok")->Text(), "true") << line << ": " << answer.Text();
-  return answer;
-}
-
-/// A member of an answer, or null when it has none, as a failed one has not.
-Json Member(const Json& answer, std::string_view name) { return answer.Find(name) ? *answer.Find(name) : Json(); }
-
-Json Stored(Driver& driver) { return Member(Answer(driver, "save"), "store"); }
-
 /// What lies at the place that `path` names.
 const Json& At(const Json& whole, std::string_view path) {
   if (path.empty()) return whole;
@@ -102,11 +92,6 @@ Json With(const Json& whole, std::string_view path, Json value) {
   Json changed = whole;
   changed.Set(name, With(whole.Find(name) ? *whole.Find(name) : Json(), rest, std::move(value)));
   return changed;
-}
-
-int Number(const Json& state, std::string_view name) {
-  const Json* member = state.Find(name);
-  return member && member->As<int64_t>() ? static_cast<int>(*member->As<int64_t>()) : -1;
 }
 
 /// A first city with six steps bought, a level reward claimed, the shop opened once (its free reward is ready) and a
