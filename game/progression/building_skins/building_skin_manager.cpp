@@ -39,6 +39,12 @@ void BuildingSkinManager::OnPhysicsStep() {
   if (activeButton) PlaceButton();
 }
 
+// And again once the camera has moved in the frame: a frame without a physics step would leave the button where the
+// view was a frame before, and it would judder beside its building as the view glides.
+void BuildingSkinManager::OnLateFrame() {
+  if (activeButton) PlaceButton();
+}
+
 void BuildingSkinManager::PlaceButton() {
   const Vec3 screen = mainCamera->WorldToScreen(buildingPlaceController->buildingSkinController->Self().Position());
   engine::Service<engine::Canvases>().PinOver(engine::Rect::Of(*openSkinDialogButtonObject), Vec2(screen),

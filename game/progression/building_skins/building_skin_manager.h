@@ -30,6 +30,7 @@ class BuildingSkinManager : public Component {
  private:
   void OnWake() override;
   void OnPhysicsStep() override;
+  void OnLateFrame() override;
 
   void Queue();
   void ShowBuildingSkinDialog();

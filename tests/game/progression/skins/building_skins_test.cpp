@@ -1,4 +1,6 @@
+#include "engine/render/camera.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect.h"
 #include "framework/progress/game_data_loader.h"
 #include "framework/progress/properties_manager.h"
 #include "framework/progress/saved_game_data.h"
@@ -8,6 +10,7 @@
 #include "game/progression/building_skins/building_skin_dialog_item.h"
 #include "game/progression/building_skins/building_skin_manager.h"
 #include "game/progression/level/level_up_dialog.h"
+#include "game/simulation/player/player.h"
 #include "online/server/server_manager.h"
 #include "platform/http/http_client.h"
 #include "tests/game/progression/buildings/small_city.h"
@@ -109,6 +112,37 @@ TEST_F(BuildingLooks, TheFloatingButtonShowsByABuildingWhoseLookCanChange) {
   EXPECT_TRUE(button.IsActive());
   Manager().HideOpenSkinDialogButton();
   EXPECT_FALSE(button.IsActive());
+}
+
+// The view glides after a player that is moved at once; the button goes with the building at every frame, those
+// without a physics step among them, and never lags where the view was.
+TEST_F(BuildingLooks, TheFloatingButtonKeepsToItsBuildingAtEveryFrameWhileTheViewMoves) {
+  Buy();
+  Dialog().OnClickClose();
+  SitOutCamera();
+  for (int waited = 0; waited < 30 && IsFrozen(); ++waited) Wait(1);
+  if (Object& levelUp = stage->Find("/Level Up/Dialog"); levelUp.IsActiveInScene()) {
+    levelUp.Get<LevelUpDialog>().EarnRewards();
+    for (int waited = 0; waited < 30 && IsFrozen(); ++waited) Wait(1);
+  }
+  Manager().ShowOpenSkinDialogButton(Skins());
+  const engine::Rect& button = engine::Rect::Of(stage->Find("/Canvas/Main/Building Skin"));
+  const engine::Camera& camera = engine::Camera::Main();
+  const auto building = [&] { return engine::Vec2(camera.WorldToScreen(Skins().Self().Position())); };
+  stage->RunFrames(2);
+  Player& player = *Locate<Player>();
+  player.GoTo(player.PlayerTransform().Position() + engine::Vec3(-1.5f, 0, 0));
+  engine::Vec2 buildingWas = building(), buttonWas = button.PixelBox().Center();
+  int moves = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    stage->RunFrames(1);
+    const engine::Vec2 buildingNow = building(), buttonNow = button.PixelBox().Center();
+    if (glm::distance(buildingNow, buildingWas) > 0.5f) ++moves;
+    EXPECT_LT(glm::distance(buttonNow - buttonWas, buildingNow - buildingWas), 0.5f) << "frame " << frame;
+    buildingWas = buildingNow;
+    buttonWas = buttonNow;
+  }
+  EXPECT_GT(moves, 20) << "the view hardly moved";
 }
 
 TEST_F(BuildingLooks, AListWithNoActiveLookFallsBackToTheFirstAndShowsIt) {
