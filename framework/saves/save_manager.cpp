@@ -138,8 +138,9 @@ void SaveManager::TellMended(Key key, const platform::Mends& mends) {
 bool SaveManager::KeepAside(Key key) {
   const platform::Json* stored = Find(key);
   if (!stored || stored->IsNull()) return true;
-  const std::optional<std::string> aside = PlaceAside(key, platform::Json(*stored));
+  const std::optional<std::string> aside = PlaceFor(key, *stored);
   if (!aside) return false;
+  if (!Find(*aside)) Store(*aside, platform::Json(*stored));  // A copy: storing may move what `stored` points at.
   log::Warning(R"(What is saved under "{}" is kept as "{}" before another value is saved in its place)", key, *aside);
   return true;
 }
@@ -147,12 +148,6 @@ bool SaveManager::KeepAside(Key key) {
 bool SaveManager::HasRoomAside(Key key) {
   const platform::Json* stored = Find(key);
   return !stored || stored->IsNull() || PlaceFor(key, *stored);
-}
-
-std::optional<std::string> SaveManager::PlaceAside(Key key, const platform::Json& value) {
-  std::optional<std::string> aside = PlaceFor(key, value);
-  if (aside && !Find(*aside)) Store(*aside, value);
-  return aside;
 }
 
 std::optional<std::string> SaveManager::PlaceFor(Key key, const platform::Json& value) {

@@ -194,8 +194,6 @@ class SaveManager {
   /// `replacement`, that is saved under `key` in the same commit; without, the key keeps its value until the game
   /// saves over it.
   static void SetAside(Key key, const platform::Mends& mends, std::optional<platform::Json> replacement);
-  /// The first place beside `key` that is free or already holds `value`, with `value` stored there.
-  static std::optional<std::string> PlaceAside(Key key, const platform::Json& value);
   /// The first place beside `key` that is free or already holds `value`.
   static std::optional<std::string> PlaceFor(Key key, const platform::Json& value);
 };

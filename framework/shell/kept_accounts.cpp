@@ -39,6 +39,14 @@ std::optional<int> PlaceFor(const Json& values, const KeptAccount& account) {
   return free;
 }
 
+/// Whether `value` under the account's `key` stands for no account, as a player has before registering.
+bool IsUnsetAccountValue(std::string_view key, const Json& value) {
+  if (value.IsNull()) return true;
+  if (key == SaveManager::USER_ID) return value == Json(SaveManager::Default_User_Id);
+  if (key == SaveManager::SECRET_KEY) return value == Json(SaveManager::Default_Secret_Key);
+  return value == Json("");
+}
+
 }  // namespace
 
 std::vector<KeptAccount> KeptAccounts(const Json& values) {
@@ -61,13 +69,6 @@ KeptAccount AccountInPlay(const Json& values) {
     if (held && !IsUnsetAccountValue(key, *held)) account.emplace_back(key, *held);
   }
   return account;
-}
-
-bool IsUnsetAccountValue(std::string_view key, const Json& value) {
-  if (value.IsNull()) return true;
-  if (key == SaveManager::USER_ID) return value == Json(SaveManager::Default_User_Id);
-  if (key == SaveManager::SECRET_KEY) return value == Json(SaveManager::Default_Secret_Key);
-  return value == Json("");
 }
 
 bool KeepAccounts(Json& values, const std::vector<KeptAccount>& accounts) {

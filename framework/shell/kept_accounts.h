@@ -19,9 +19,6 @@ std::vector<KeptAccount> KeptAccounts(const platform::Json& values);
 /// The account that a store's `values` play with: those of its values that are set to one.
 KeptAccount AccountInPlay(const platform::Json& values);
 
-/// Whether `value` under the account's `key` stands for no account, as a player has before registering.
-bool IsUnsetAccountValue(std::string_view key, const platform::Json& value);
-
 /// Keeps each of `accounts` aside in a store's `values`, at one place number and never over another value: at a
 /// place that holds part of it already and nothing else (a store that has been uploaded holds its accounts without
 /// their keys), or else at the first place that holds nothing of an account. Answers false, and leaves `values` as
